@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/instance.h"
+
+namespace battle {
+
+// Kinds without behaviour of their own that other kinds descend from, so one
+// overlap or line test covers a whole family:
+//   o_wallcoll        the level's walls (object_coll01, object_coll02)
+//   object_colonygate the main gate's blockers and leaves
+//   o_doorcoll        the colony door and the metal door
+//   o_solcoll         soldiers
+//   o_zcoll           zombies
+//   o_npccoll         citizens
+//   o_itemscollision  placed items
+//   o_smallcollision  small placed items that bots fly over
+//   o_wincoll         windows and other see-through blockers
+//   o_ammocoll        the soldiers' bullets
+class o_wallcoll : public eng::Instance {};
+class object_colonygate : public eng::Instance {};
+class o_doorcoll : public eng::Instance {};
+class o_solcoll : public eng::Instance {};
+class o_zcoll : public eng::Instance {};
+class o_npccoll : public eng::Instance {};
+class o_itemscollision : public eng::Instance {};
+class o_smallcollision : public eng::Instance {};
+class o_wincoll : public eng::Instance {};
+class o_ammocoll : public eng::Instance {};
+
+void register_collision_classes();
+
+}  // namespace battle

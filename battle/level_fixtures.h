@@ -1,0 +1,57 @@
+#pragma once
+
+#include "battle/collision_classes.h"
+#include "engine/gfx/draw.h"
+
+namespace battle {
+
+// The level's walls. A wall is one 32 x 32 block stretched by its scale;
+// object_coll01 is the colony's perimeter, object_coll02 the house and the
+// edge of the world.
+class object_coll01 : public o_wallcoll {
+ public:
+  void on_draw(eng::Draw& d) override;
+};
+class object_coll02 : public o_wallcoll {
+ public:
+  void on_draw(eng::Draw& d) override;
+};
+
+// Invisible blocks across the main gate's opening, standing until the
+// player opens the gate.
+class o_maingate : public object_colonygate {};
+class o_maingate_2 : public object_colonygate {};
+class o_maingate_3 : public object_colonygate {};
+class o_maingate_4 : public object_colonygate {};
+
+// The main gate's two leaves, swung open against the outer wall.
+class object_maingateA : public object_colonygate {};
+class object_maingateB : public object_colonygate {};
+
+// Where zombies come out, outside the gate.
+class o_zspawn01 : public eng::Instance {};
+// Where a new game's first soldier stands.
+class o_npc_spawn : public eng::Instance {};
+// Where the squad gathers under the protect-colony command.
+class o_protectpoint : public eng::Instance {};
+
+// The colony house's sliding door, its roof, and the fenced area that
+// opens in a later version.
+class object_colonydoor : public o_doorcoll {};
+class o_colroof01 : public eng::Instance {};
+class o_notavailyet : public eng::Instance {};
+
+// Keeps the ambient smoke clouds near the player.
+class o_effspn1 : public eng::Instance {};
+
+// The ground: dirt over the whole room and the colony's concrete yard, drawn
+// under everything. It has no sprite; its position and scale are the yard's
+// top-left corner and size in pixels.
+class o_ground : public eng::Instance {
+ public:
+  void on_draw(eng::Draw& d) override;
+};
+
+void register_level_fixtures();
+
+}  // namespace battle

@@ -1,0 +1,163 @@
+#include "engine/core/instance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/kinds.h"
+#include "engine/core/world.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/sprites.h"
+
+namespace eng {
+namespace {
+
+// cos/sin that are exact on the four axes, so a soldier walking straight up
+// does not drift sideways by rounding.
+void unit(double dir, double& c, double& s) {
+  const double d = wrap_angle(dir);
+  if (d == 0) {
+    c = 1, s = 0;
+  } else if (d == 90) {
+    c = 0, s = 1;
+  } else if (d == 180) {
+    c = -1, s = 0;
+  } else if (d == 270) {
+    c = 0, s = -1;
+  } else {
+    c = std::cos(degtorad(d)), s = std::sin(degtorad(d));
+  }
+}
+
+const std::string kNoName;
+
+}  // namespace
+
+Instance::Instance() = default;
+Instance::~Instance() = default;
+
+const std::string& Instance::kind_name() const {
+  return kind_ == kNoKind ? kNoName : Kinds::get(kind_).name;
+}
+
+bool Instance::is(KindId k) const { return Kinds::is_a(kind_, k); }
+
+void Instance::set_speed(double s) {
+  speed_ = s;
+  double c, sn;
+  unit(direction_, c, sn);
+  hspeed_ = s * c;
+  vspeed_ = -s * sn;
+}
+
+void Instance::set_direction(double d) {
+  direction_ = wrap_angle(d);
+  set_speed(speed_);
+}
+
+void Instance::motion_set(double dir, double spd) {
+  direction_ = wrap_angle(dir);
+  set_speed(spd);
+}
+
+void Instance::set_hspeed(double h) {
+  hspeed_ = h;
+  speed_ = std::hypot(hspeed_, vspeed_);
+  if (speed_ > 0) direction_ = point_direction(0, 0, hspeed_, vspeed_);
+}
+
+void Instance::set_vspeed(double v) {
+  vspeed_ = v;
+  speed_ = std::hypot(hspeed_, vspeed_);
+  if (speed_ > 0) direction_ = point_direction(0, 0, hspeed_, vspeed_);
+}
+
+void Instance::set_sprite(SpriteId s) {
+  if (s == sprite_) return;
+  sprite_ = s;
+  spatial_dirty();
+}
+
+void Instance::set_sprite(std::string_view name) { set_sprite(Sprites::require(name)); }
+
+void Instance::set_mask(SpriteId s) {
+  if (s == mask_) return;
+  mask_ = s;
+  spatial_dirty();
+}
+
+int Instance::image_number() const {
+  return sprite_ == kNoSprite ? 0 : Sprites::get(sprite_).frames;
+}
+
+const std::string& Instance::sprite_name() const {
+  return sprite_ == kNoSprite ? kNoName : Sprites::get(sprite_).name;
+}
+
+bool Instance::has_mask() const {
+  const SpriteId m = mask_ != kNoSprite ? mask_ : sprite_;
+  return m != kNoSprite && Sprites::get(m).mask.shape != Mask::Shape::kNone;
+}
+
+Box Instance::bbox() const { return bbox_at(x, y); }
+
+Box Instance::bbox_at(double px, double py) const {
+  const SpriteId m = mask_ != kNoSprite ? mask_ : sprite_;
+  if (m == kNoSprite) return Box{px, py, px, py};
+  const SpriteDef& def = Sprites::get(m);
+  const Mask& mask = def.mask;
+  const double sx = image_xscale, sy = image_yscale;
+  if (mask.shape == Mask::Shape::kNone) return Box{px, py, px, py};
+  if (mask.shape == Mask::Shape::kCircle) {
+    const double cx = (mask.cx - def.xorig) * sx, cy = (mask.cy - def.yorig) * sy;
+    const double r = mask.radius * std::max(std::abs(sx), std::abs(sy));
+    return Box{px + cx - r, py + cy - r, px + cx + r, py + cy + r};
+  }
+  double l = (mask.left - def.xorig) * sx, r = (mask.right - def.xorig) * sx;
+  double t = (mask.top - def.yorig) * sy, b = (mask.bottom - def.yorig) * sy;
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  if (mask.rotates && image_angle != 0.0) {
+    double c, s;
+    unit(image_angle, c, s);
+    const double xs[4] = {l, r, r, l}, ys[4] = {t, t, b, b};
+    double minx = 1e300, maxx = -1e300, miny = 1e300, maxy = -1e300;
+    for (int i = 0; i < 4; ++i) {
+      // Counter-clockwise on screen with y down.
+      const double rx = xs[i] * c + ys[i] * s, ry = -xs[i] * s + ys[i] * c;
+      minx = std::min(minx, rx), maxx = std::max(maxx, rx);
+      miny = std::min(miny, ry), maxy = std::max(maxy, ry);
+    }
+    l = minx, r = maxx, t = miny, b = maxy;
+  }
+  return Box{px + l, py + t, px + r, py + b};
+}
+
+void Instance::on_draw(Draw& d) { draw_self(d); }
+
+void Instance::draw_self(Draw& d) {
+  if (sprite_ == kNoSprite) return;
+  d.sprite_ext(sprite_, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
+               image_alpha);
+}
+
+void Instance::destroy(bool run_event) { world_->destroy(*this, run_event); }
+
+void Instance::copy_common_state(const Instance& f) {
+  x = f.x.get();
+  y = f.y.get();
+  xstart = f.xstart, ystart = f.ystart, xprevious = f.xprevious, yprevious = f.yprevious;
+  friction = f.friction;
+  image_xscale = f.image_xscale.get();
+  image_yscale = f.image_yscale.get();
+  image_angle = f.image_angle.get();
+  image_index = f.image_index, image_speed = f.image_speed;
+  image_blend = f.image_blend, image_alpha = f.image_alpha;
+  alarm = f.alarm;
+  speed_ = f.speed_, direction_ = f.direction_, hspeed_ = f.hspeed_, vspeed_ = f.vspeed_;
+}
+
+void Instance::spatial_dirty() {
+  if (world_ && alive_ && active_ && !grid_dirty_) world_->mark_spatial_dirty(*this);
+}
+
+}  // namespace eng

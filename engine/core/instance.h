@@ -1,0 +1,192 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "engine/core/geometry.h"
+#include "engine/core/types.h"
+
+namespace eng {
+
+class World;
+class Instance;
+class Draw;
+struct HttpReply;
+
+// A coordinate or scale that the spatial index must hear about when it
+// changes. Reads and writes look like a plain double.
+class Tracked {
+ public:
+  explicit Tracked(Instance* owner, double v = 0.0) : v_(v), owner_(owner) {}
+  Tracked(const Tracked&) = delete;
+  Tracked& operator=(const Tracked& o) { return *this = o.v_; }
+  operator double() const { return v_; }
+  double get() const { return v_; }
+  Tracked& operator=(double v);
+  Tracked& operator+=(double d) { return *this = v_ + d; }
+  Tracked& operator-=(double d) { return *this = v_ - d; }
+  Tracked& operator*=(double d) { return *this = v_ * d; }
+  Tracked& operator/=(double d) { return *this = v_ / d; }
+
+ private:
+  double v_;
+  Instance* owner_;
+};
+
+// One countdown timer: -1 idle, N > 0 runs N frames from now. Writing it
+// (re-arming or stopping) cancels a run that is pending in this frame.
+class Timer {
+ public:
+  operator int() const { return value_; }
+  Timer& operator=(int v) {
+    value_ = v;
+    due_ = false;
+    return *this;
+  }
+
+ private:
+  friend class World;
+  int value_ = -1;
+  bool due_ = false;
+};
+
+// What a kind starts with; changing an instance's kind applies these again.
+struct KindDefaults {
+  std::string sprite;  // "" for none
+  std::string mask;    // "" to use the sprite
+  int depth = 0;
+  bool visible = true;
+  bool solid = false;
+  bool persistent = false;
+};
+
+// The base of every object kind. Events are virtual functions with empty
+// defaults; the world calls them in the frame order of world.h.
+class Instance {
+ public:
+  Instance();
+  virtual ~Instance();
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+
+  // --- identity ---
+  Id id() const { return id_; }
+  KindId kind() const { return kind_; }
+  const std::string& kind_name() const;
+  bool is(KindId k) const;
+  template <class T>
+  bool is() const;
+  bool alive() const { return alive_; }
+  bool active() const { return active_; }
+  World& world() const { return *world_; }
+
+  // --- state ---
+  Tracked x{this}, y{this};
+  double xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;
+  double friction = 0;
+  Tracked image_xscale{this, 1.0}, image_yscale{this, 1.0}, image_angle{this, 0.0};
+  double image_index = 0;  // the frame, a real
+  double image_speed = 1;  // frames per game frame
+  Colour image_blend = c_white;
+  double image_alpha = 1;
+  int depth = 0;
+  bool visible = true;
+  bool solid = false;
+  bool persistent = false;
+  std::array<Timer, kTimerCount> alarm{};
+
+  // --- motion: speed/direction and hspeed/vspeed kept in step ---
+  double speed() const { return speed_; }
+  double direction() const { return direction_; }
+  double hspeed() const { return hspeed_; }
+  double vspeed() const { return vspeed_; }
+  void set_speed(double s);
+  void set_direction(double d);
+  void set_hspeed(double h);
+  void set_vspeed(double v);
+  void motion_set(double dir, double spd);
+  void move_to(double nx, double ny) { x = nx, y = ny; }
+
+  // --- sprite and mask ---
+  SpriteId sprite_index() const { return sprite_; }
+  SpriteId mask_index() const { return mask_; }
+  void set_sprite(SpriteId s);
+  void set_sprite(std::string_view name);
+  void set_mask(SpriteId s);  // kNoSprite: use the sprite
+  int image_number() const;   // frame count of the sprite, 0 without one
+  const std::string& sprite_name() const;
+
+  // Collision box at the current place, or as if standing at (px, py).
+  Box bbox() const;
+  Box bbox_at(double px, double py) const;
+  bool has_mask() const;
+
+  // --- events ---
+  virtual void on_create() {}
+  virtual void on_destroy() {}
+  virtual void on_begin_step() {}
+  virtual void on_alarm(int /*timer*/) {}
+  virtual void on_step() {}
+  virtual void on_end_step() {}
+  virtual void on_draw(Draw& d);  // default: draw_self
+  virtual void on_draw_gui(Draw&) {}
+  virtual void on_press() {}    // first finger went down on this instance
+  virtual void on_release() {}  // first finger came up on this instance
+  virtual void on_collision(Instance& /*other*/) {}
+  virtual void on_outside_room() {}
+  virtual void on_room_start() {}
+  virtual void on_room_end() {}
+  virtual void on_async_http(const HttpReply&) {}
+
+  // The fields the rules name for this kind; derived kinds call their base first.
+  virtual void fields(FieldVisitor&) {}
+
+  void draw_self(Draw& d);
+
+  // --- conveniences that act as this instance ---
+  void destroy(bool run_event = true);
+  // Collision events for kind k: on_collision runs for every overlapping instance.
+  void listen_collision(KindId k) { collision_kinds_.push_back(k); }
+  template <class T>
+  void listen_collision();
+  const std::vector<KindId>& collision_kinds() const { return collision_kinds_; }
+
+  // Copies the state every kind shares (position, motion, drawing, timers).
+  void copy_common_state(const Instance& from);
+
+ private:
+  friend class World;
+  friend class Tracked;
+  friend class SpatialGrid;
+  void spatial_dirty();
+
+  World* world_ = nullptr;
+  Id id_ = noone;
+  KindId kind_ = kNoKind;
+  bool alive_ = true;
+  bool active_ = true;
+  size_t slot_ = 0;  // index in the world's creation-order list
+  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+  SpriteId sprite_ = kNoSprite;
+  SpriteId mask_ = kNoSprite;
+  std::vector<KindId> collision_kinds_;
+  // Spatial index bookkeeping.
+  bool grid_dirty_ = false;
+  bool in_grid_ = false;
+  bool grid_big_ = false;
+  int grid_c0_ = 0, grid_r0_ = 0, grid_c1_ = -1, grid_r1_ = -1;
+  unsigned query_stamp_ = 0;
+};
+
+inline Tracked& Tracked::operator=(double v) {
+  if (v != v_) {
+    v_ = v;
+    owner_->spatial_dirty();
+  }
+  return *this;
+}
+
+}  // namespace eng

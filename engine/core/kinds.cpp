@@ -1,0 +1,67 @@
+#include "engine/core/kinds.h"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace eng {
+namespace {
+
+struct Table {
+  std::deque<KindInfo> kinds;
+  std::unordered_map<std::string, KindId> by_name;
+};
+
+Table& table() {
+  static Table t;
+  return t;
+}
+
+}  // namespace
+
+KindId Kinds::add_raw(std::string name, KindId parent, KindDefaults defaults,
+                      std::function<std::unique_ptr<Instance>()> make) {
+  Table& t = table();
+  KindId id;
+  if (auto it = t.by_name.find(name); it != t.by_name.end()) {
+    id = it->second;  // registering again (tests do) replaces the definition
+  } else {
+    id = static_cast<KindId>(t.kinds.size());
+    t.kinds.emplace_back();
+    t.by_name.emplace(name, id);
+  }
+  KindInfo& k = t.kinds[static_cast<size_t>(id)];
+  k.id = id;
+  k.name = std::move(name);
+  k.parent = parent;
+  k.defaults = std::move(defaults);
+  k.make = std::move(make);
+  k.ancestors = {id};
+  for (KindId p = parent; p != kNoKind; p = t.kinds[static_cast<size_t>(p)].parent) {
+    k.ancestors.push_back(p);
+  }
+  return id;
+}
+
+void Kinds::throw_unregistered_parent(const std::string& name) {
+  throw std::logic_error("kind " + name + " is registered before its parent kind");
+}
+
+KindId Kinds::find(std::string_view name) {
+  Table& t = table();
+  auto it = t.by_name.find(std::string(name));
+  return it == t.by_name.end() ? kNoKind : it->second;
+}
+
+const KindInfo& Kinds::get(KindId id) { return table().kinds.at(static_cast<size_t>(id)); }
+
+int Kinds::count() { return static_cast<int>(table().kinds.size()); }
+
+bool Kinds::is_a(KindId k, KindId ancestor) {
+  if (k == kNoKind || ancestor == kNoKind) return false;
+  const auto& a = get(k).ancestors;
+  return std::find(a.begin(), a.end(), ancestor) != a.end();
+}
+
+}  // namespace eng

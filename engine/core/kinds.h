@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/instance.h"
+
+namespace eng {
+
+// The id that registration gave to the C++ class of a kind.
+template <class T>
+struct KindOf {
+  static inline KindId id = kNoKind;
+};
+
+struct KindInfo {
+  KindId id = kNoKind;
+  std::string name;
+  KindId parent = kNoKind;
+  KindDefaults defaults;
+  std::function<std::unique_ptr<Instance>()> make;
+  std::vector<KindId> ancestors;  // itself first, then its parent chain
+};
+
+// The one table of object kinds. A kind's parent is also its C++ base class,
+// so a query for a parent kind returns every descendant as the parent's type.
+class Kinds {
+ public:
+  template <class T, class Parent = Instance>
+  static KindId add(std::string name, KindDefaults defaults = {}) {
+    static_assert(std::is_base_of_v<Parent, T>, "a kind derives from its parent kind");
+    KindId parent = kNoKind;
+    if constexpr (!std::is_same_v<Parent, Instance>) {
+      parent = KindOf<Parent>::id;
+      if (parent == kNoKind) throw_unregistered_parent(name);
+    }
+    const KindId id = add_raw(std::move(name), parent, std::move(defaults),
+                              [] { return std::unique_ptr<Instance>(new T()); });
+    KindOf<T>::id = id;
+    return id;
+  }
+
+  static KindId find(std::string_view name);  // kNoKind when unknown
+  static const KindInfo& get(KindId id);
+  static int count();
+  // Is kind `k` the kind `ancestor` or one of its descendants?
+  static bool is_a(KindId k, KindId ancestor);
+
+ private:
+  static KindId add_raw(std::string name, KindId parent, KindDefaults defaults,
+                        std::function<std::unique_ptr<Instance>()> make);
+  [[noreturn]] static void throw_unregistered_parent(const std::string& name);
+};
+
+template <class T>
+KindId kind_id() {
+  return KindOf<T>::id;
+}
+
+template <class T>
+bool Instance::is() const {
+  return is(KindOf<T>::id);
+}
+
+template <class T>
+void Instance::listen_collision() {
+  listen_collision(KindOf<T>::id);
+}
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/types.h"
+
+namespace eng {
+
+// A frame is drawn in two steps: the world's draw pass records commands here
+// (cheap, always done), and a backend rasterises them when it has to show or
+// save the frame. Every coordinate is in view pixels (0..784, 0..512).
+
+enum class HAlign { kLeft, kCenter, kRight };
+enum class VAlign { kTop, kMiddle, kBottom };
+
+struct SpriteCmd {
+  SpriteId sprite = kNoSprite;
+  int frame = 0;
+  double x = 0, y = 0;  // where the sprite's origin lands
+  double xscale = 1, yscale = 1;
+  double angle = 0;  // degrees counter-clockwise about the origin
+  Colour blend = c_white;
+  double alpha = 1;
+};
+
+struct TextCmd {
+  std::string text;  // '#' is a line break
+  FontId font = 0;
+  double x = 0, y = 0;
+  HAlign halign = HAlign::kLeft;
+  VAlign valign = VAlign::kTop;
+  Colour colour = c_white;
+  double alpha = 1;
+  double xscale = 1, yscale = 1;
+  double angle = 0;
+  double sep = -1;    // line separation in pixels; -1: the font's own
+  double width = -1;  // wrapping width in pixels; -1: no wrapping
+};
+
+struct RectCmd {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Colour colour = c_white;
+  double alpha = 1;
+  bool outline = false;
+};
+
+struct LineCmd {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  double width = 1;
+  Colour colour = c_white;
+  double alpha = 1;
+};
+
+struct CircleCmd {
+  double x = 0, y = 0, r = 0;
+  Colour colour = c_white;
+  double alpha = 1;
+  bool outline = false;
+};
+
+// A soft round glow, for the ready-made effects: full colour in the middle,
+// fading to nothing at radius r.
+struct GlowCmd {
+  double x = 0, y = 0, r = 0;
+  Colour colour = c_white;
+  double alpha = 1;
+};
+
+using DrawCmd = std::variant<SpriteCmd, TextCmd, RectCmd, LineCmd, CircleCmd, GlowCmd>;
+
+struct DisplayList {
+  Colour background = c_black;
+  std::vector<DrawCmd> cmds;
+  void clear() { cmds.clear(); }
+};
+
+}  // namespace eng

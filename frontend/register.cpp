@@ -1,0 +1,7 @@
+#include "frontend/register.h"
+
+namespace frontend {
+
+void register_kinds() {}
+
+}  // namespace frontend

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace frontend {
+
+// Adds this subsystem's object kinds, sprites, sounds and rooms to the registries.
+void register_kinds();
+
+}  // namespace frontend

@@ -1,0 +1,7 @@
+#include "inventory/register.h"
+
+namespace inventory {
+
+void register_kinds() {}
+
+}  // namespace inventory

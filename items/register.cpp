@@ -1,0 +1,7 @@
+#include "items/register.h"
+
+namespace items {
+
+void register_kinds() {}
+
+}  // namespace items

@@ -1,0 +1,7 @@
+#include "save/register.h"
+
+namespace save {
+
+void register_kinds() {}
+
+}  // namespace save

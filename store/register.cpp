@@ -1,0 +1,7 @@
+#include "store/register.h"
+
+namespace store {
+
+void register_kinds() {}
+
+}  // namespace store
