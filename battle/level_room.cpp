@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/world.h"
+#include "save/save_game.h"
 
 namespace battle {
 
@@ -12,7 +13,7 @@ extern const std::string_view level01_layout;
 namespace {
 
 // The save file whose presence means a game is in progress.
-constexpr const char* kSaveFile = "BUG_GARBAGE_DUMP.ini";
+constexpr const char* kSaveFile = save::kSaveFile;
 
 struct LayoutHeader {
   double width, height;
