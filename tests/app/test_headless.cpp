@@ -17,12 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct Run {
+struct ScriptRun {
   int code;
   std::string out, err;
 };
 
-Run run_script(const std::string& script, const fs::path& data_dir) {
+ScriptRun run_script(const std::string& script, const fs::path& data_dir) {
   eng::RunnerOptions o;
   o.seed = 7;
   o.data_dir = data_dir.string();
@@ -55,7 +55,7 @@ class HeadlessTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessTest, DumpReportsTheLevelRoomAndCreatedInstances) {
-  const Run r = run_script(
+  const ScriptRun r = run_script(
       "# a comment line\n"
       "step 2\n"
       "create o_zspawn01 123 456   # trailing comment\n"
@@ -88,10 +88,10 @@ TEST_F(HeadlessTest, DumpReportsTheLevelRoomAndCreatedInstances) {
 
 TEST_F(HeadlessTest, SetWritesFieldsAndGlobals) {
   // Runs are deterministic, so the id a create prints is the same next time.
-  const Run first = run_script("create o_zspawn01 10 10\n", dir);
+  const ScriptRun first = run_script("create o_zspawn01 10 10\n", dir);
   ASSERT_EQ(first.code, 0) << first.err;
   const std::string id = std::to_string(lines_json(first.out).at(0).at("id").get<long>());
-  const Run r = run_script(
+  const ScriptRun r = run_script(
       "create o_zspawn01 10 10\n"
       "set " +
           id +
@@ -125,7 +125,7 @@ TEST_F(HeadlessTest, BadLinesAreReportedWithTheirLineNumber) {
       {"set 1 x 1\n", "line 1: no instance 1"},
   };
   for (const Case& c : cases) {
-    const Run r = run_script(c.script, dir);
+    const ScriptRun r = run_script(c.script, dir);
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
@@ -133,7 +133,7 @@ TEST_F(HeadlessTest, BadLinesAreReportedWithTheirLineNumber) {
 
 TEST_F(HeadlessTest, ShotWritesAPngOfTheFrame) {
   const fs::path png = dir / "frame.png";
-  const Run r = run_script("step 1\nshot " + png.string() + "\n", dir);
+  const ScriptRun r = run_script("step 1\nshot " + png.string() + "\n", dir);
   ASSERT_EQ(r.code, 0) << r.err;
   std::ifstream f(png, std::ios::binary);
   char sig[8] = {};
