@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/collision_classes.h"
+#include "battle/day_system.h"
 #include "engine/gfx/draw.h"
 
 namespace battle {
@@ -28,8 +29,7 @@ class o_maingate_4 : public object_colonygate {};
 class object_maingateA : public object_colonygate {};
 class object_maingateB : public object_colonygate {};
 
-// Where zombies come out, outside the gate.
-class o_zspawn01 : public eng::Instance {};
+// Where zombies come out, outside the gate: o_zspawn01 (battle/day_system.h).
 // Where a new game's first soldier stands.
 class o_npc_spawn : public eng::Instance {};
 // Where the squad gathers under the protect-colony command.

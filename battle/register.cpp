@@ -1,18 +1,53 @@
 #include "battle/register.h"
 
+#include "battle/art_sets.h"
+#include "battle/citizen.h"
 #include "battle/collision_classes.h"
+#include "battle/day_cards.h"
+#include "battle/day_system.h"
+#include "battle/effects.h"
+#include "battle/gate_switch.h"
 #include "battle/items_control.h"
+#include "battle/level_controller.h"
 #include "battle/level_fixtures.h"
 #include "battle/level_room.h"
+#include "battle/placed_stubs.h"
 #include "battle/popup.h"
+#include "battle/press_boxes.h"
+#include "battle/select_ring.h"
+#include "battle/soldier.h"
+#include "battle/sounds_battle.h"
+#include "battle/victory_defeat.h"
+#include "battle/zombie.h"
+#include "battle/zombie_ai.h"
 
 namespace battle {
 
 void register_kinds() {
+  art::register_soldier_art();
+  art::register_zombie_art();
+  art::register_effect_art();
+  art::register_day_art();
+  art::register_placed_stub_art();
+  register_battle_sounds();
+
   register_collision_classes();
   register_level_fixtures();
   register_items_control();
   register_popup();
+  register_day_system();
+  register_level_controller();
+  register_zombie_ai();
+  register_press_boxes();
+  register_soldier();
+  register_select_ring();
+  register_citizens();
+  register_zombies();
+  register_effects();
+  register_day_cards();
+  register_gate_switch();
+  register_placed_stubs();
+  register_victory_defeat();
   register_level_room();
 }
 

@@ -1,0 +1,54 @@
+// Blast and status areas, and the few projectiles and items the zombie pass
+// reacts to. Areas are see-through washes; their circles are their masks.
+
+#include "battle/art.h"
+#include "battle/art_sets.h"
+
+namespace battle::art {
+namespace {
+
+using eng::Canvas;
+using eng::Rgba;
+
+constexpr Rgba kClear = rgb(0, 0, 0, 0);
+
+void area(const char* name, int radius, Rgba fill, Rgba edge) {
+  const int d = radius * 2;
+  sprite(
+      name, d, d, radius, radius, 1,
+      [radius, fill, edge](Canvas& c, int) {
+        c.clear(kClear);
+        c.fill_circle(radius, radius, radius, fill);
+        c.ring(radius, radius, radius - 1.5, 3, edge);
+      },
+      eng::Mask::circle(radius, radius, radius));
+}
+
+}  // namespace
+
+void register_placed_stub_art() {
+  area("s_mineradius", 64, rgb(255, 150, 40, 90), rgb(255, 200, 80, 160));
+  area("s_miniradius", 32, rgb(255, 170, 60, 90), rgb(255, 210, 90, 160));
+  area("s_mnukeradius", 8, rgb(255, 250, 200, 110), rgb(255, 255, 230, 180));
+  area("s_sawfanradius", 40, rgb(200, 200, 210, 60), rgb(230, 230, 240, 140));
+  area("s_FreezeMineRadius", 64, rgb(140, 210, 255, 90), rgb(220, 245, 255, 170));
+  area("s_PoisionMineRadius", 48, rgb(60, 180, 40, 90), rgb(120, 230, 80, 170));
+  area("s_FireMineRadius", 64, rgb(255, 90, 20, 90), rgb(255, 170, 40, 170));
+  sprite("s_FireTurrBullet", 12, 12, 6, 6, 1, [](Canvas& c, int) {
+    c.clear(kClear);
+    c.fill_circle(6, 6, 5.5, rgb(255, 120, 20, 200));
+    c.fill_circle(6, 6, 3, rgb(255, 230, 120));
+  });
+  sprite("s_sniperbullet", 16, 4, 8, 2, 1, [](Canvas& c, int) {
+    c.clear(kClear);
+    c.fill_rect(0, 1, 16, 2, rgb(255, 240, 170));
+  });
+  sprite("s_it_StickBomb", 16, 16, 8, 8, 1, [](Canvas& c, int) {
+    c.clear(kClear);
+    c.fill_rect(3, 5, 10, 6, rgb(180, 30, 30));
+    c.fill_rect(5, 5, 2, 6, rgb(230, 200, 60));
+    c.line(13, 8, 16, 4, 1.5, rgb(60, 60, 60));
+  });
+}
+
+}  // namespace battle::art
