@@ -36,7 +36,7 @@ constexpr Message kMessages[] = {
     {27, "ONLY 10 SOLDIERS ALLOWED"},
 };
 
-// Subtracting 0.05 twenty times from 1 leaves a crumb of rounding error, so
+// Subtracting 0.05 twenty times from 1 misses 0 by a crumb of rounding, so
 // "reached 0" means "within half a step of 0".
 constexpr double kFadedOut = o_popup::kFadePerFrame / 2;
 
