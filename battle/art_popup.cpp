@@ -1,5 +1,8 @@
 // The message popup's strip.
 
+#include <cmath>
+#include <vector>
+
 #include "battle/art.h"
 #include "battle/popup.h"
 
@@ -10,14 +13,21 @@ using art::rgb;
 using eng::Canvas;
 using eng::Rgba;
 
+// One polygon, so a translucent fill never doubles up where pieces overlap.
 void rounded_rect(Canvas& c, double x, double y, double w, double h, double r, Rgba colour) {
-  c.fill_rect(x + r, y, w - 2 * r, h, colour);
-  c.fill_rect(x, y + r, r, h - 2 * r, colour);
-  c.fill_rect(x + w - r, y + r, r, h - 2 * r, colour);
-  c.fill_circle(x + r, y + r, r, colour);
-  c.fill_circle(x + w - r, y + r, r, colour);
-  c.fill_circle(x + r, y + h - r, r, colour);
-  c.fill_circle(x + w - r, y + h - r, r, colour);
+  constexpr double kPi = 3.14159265358979323846;
+  constexpr int kSteps = 8;  // per corner
+  const double cx[] = {x + w - r, x + r, x + r, x + w - r};
+  const double cy[] = {y + r, y + r, y + h - r, y + h - r};
+  std::vector<double> xy;
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int i = 0; i <= kSteps; ++i) {
+      const double a = (corner + static_cast<double>(i) / kSteps) * kPi / 2;
+      xy.push_back(cx[corner] + r * std::cos(a));
+      xy.push_back(cy[corner] - r * std::sin(a));
+    }
+  }
+  c.fill_polygon(xy, colour);
 }
 
 // The strip spans view x 190..676 around its place (392, 430): the text
