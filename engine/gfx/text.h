@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/types.h"
+#include "engine/gfx/bitmap.h"
+#include "engine/gfx/display_list.h"
+
+namespace eng {
+
+// Size of a text in view pixels at its font's own size, before any scaling:
+// the widest line, and the number of lines times the font's line height.
+// '#' breaks a line ("\#" is a literal '#'). 0 when no font can be loaded.
+double text_width(FontId font, std::string_view text);
+double text_height(FontId font, std::string_view text);
+
+// Draws a text command into a frame of 784*scale x 512*scale pixels. Glyphs
+// are rendered at the on-screen size, so scaled-up text stays sharp.
+void draw_text(const TextCmd& cmd, double scale, const PixelView& dst);
+
+// Forgets rendered lines that the last frame did not use once the cache has
+// grown large; the rasteriser calls it once per frame.
+void trim_text_cache();
+
+}  // namespace eng

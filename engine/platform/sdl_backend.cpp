@@ -1,0 +1,375 @@
+#include "engine/platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/text.h"
+#include "engine/platform/letterbox.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kTitle = "Colony";
+constexpr std::uint32_t kLongPressMs = 600;
+constexpr double kLongPressSlop = 12;  // view pixels a long press may wander
+
+// SDL's error text, on one line.
+std::string sdl_error() {
+  std::string e = SDL_GetError();
+  std::replace(e.begin(), e.end(), '\n', ' ');
+  return e.empty() ? "unknown error" : e;
+}
+
+bool is_back_key(SDL_Keycode k) {
+  return k == SDLK_BACKSPACE || k == SDLK_ESCAPE || k == SDLK_AC_BACK;
+}
+
+// Twice the view if the desktop has room, else as large as fits.
+void initial_window_size(int& w, int& h) {
+  double scale = 2;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    scale = std::min({scale, usable.w * 0.95 / kViewWidth, usable.h * 0.9 / kViewHeight});
+    scale = std::max(scale, 0.5);
+  }
+  w = static_cast<int>(std::lround(kViewWidth * scale));
+  h = static_cast<int>(std::lround(kViewHeight * scale));
+}
+
+void drop_last_utf8_char(std::string& s) {
+  while (!s.empty()) {
+    const auto c = static_cast<unsigned char>(s.back());
+    s.pop_back();
+    if ((c & 0xC0) != 0x80) break;
+  }
+}
+
+// The prompt shows typed text literally, so its '#' must not break the line.
+std::string literal(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '#') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+SdlBackend::~SdlBackend() { close(); }
+
+void SdlBackend::close() {
+  mixer_.close();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr, renderer_ = nullptr, window_ = nullptr;
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  video_ = false;
+}
+
+bool SdlBackend::open(std::string& error) {
+  // A touch is a finger, never also a mouse click (and the mouse no touch).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = "no display available: " + sdl_error();
+    return false;
+  }
+  video_ = true;
+  // With no display SDL settles for its invisible drivers; only take those
+  // when asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
+    error = "no display available (DISPLAY and WAYLAND_DISPLAY are unset or unreachable)";
+    close();
+    return false;
+  }
+  int w = 0, h = 0;
+  initial_window_size(w, h);
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error = "cannot create a window: " + sdl_error();
+    close();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = "cannot create a renderer: " + sdl_error();
+    close();
+    return false;
+  }
+  SDL_StopTextInput();  // on until a prompt asks for it
+  std::string why;
+  if (!mixer_.open(&why)) std::fprintf(stderr, "colony: no sound (%s)\n", why.c_str());
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderPresent(renderer_);
+  return true;
+}
+
+void SdlBackend::window_to_view(double wx, double wy, double& vx, double& vy) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Letterbox box = Letterbox::fit(w, h);
+  vx = box.view_x(wx);
+  vy = box.view_y(wy);
+}
+
+int SdlBackend::touch_slot(std::int64_t id) const {
+  for (int i = 0; i < kMaxFingers; ++i) {
+    if (touches_[i].active && touches_[i].id == id) return i;
+  }
+  return -1;
+}
+
+void SdlBackend::handle(const SDL_Event& e, Input& input) {
+  double vx = 0, vy = 0;
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      window_to_view(e.button.x, e.button.y, vx, vy);
+      if (e.button.button == SDL_BUTTON_LEFT && !touches_[0].active) {
+        mouse_down_ = down;
+        input.set_finger(0, down, vx, vy);
+      } else if (e.button.button == SDL_BUTTON_RIGHT && !down) {
+        input.secondary_release();
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || touches_[0].active) break;
+      window_to_view(e.motion.x, e.motion.y, vx, vy);
+      input.move_finger(0, vx, vy);
+      break;
+    case SDL_FINGERDOWN: {
+      int slot = touch_slot(e.tfinger.fingerId);
+      for (int i = 0; i < kMaxFingers && slot < 0; ++i) {
+        if (!touches_[i].active && !(i == 0 && mouse_down_)) slot = i;
+      }
+      if (slot < 0) break;  // a third finger: ignored
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      window_to_view(e.tfinger.x * w, e.tfinger.y * h, vx, vy);
+      Touch& t = touches_[slot];
+      t = Touch{true, e.tfinger.fingerId, e.tfinger.timestamp, vx, vy, true, false};
+      input.set_finger(slot, true, vx, vy);
+      break;
+    }
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const int slot = touch_slot(e.tfinger.fingerId);
+      if (slot < 0) break;
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      window_to_view(e.tfinger.x * w, e.tfinger.y * h, vx, vy);
+      Touch& t = touches_[slot];
+      if (std::hypot(vx - t.start_x, vy - t.start_y) > kLongPressSlop) t.still = false;
+      if (e.type == SDL_FINGERUP) {
+        input.set_finger(slot, false, vx, vy);
+        t.active = false;
+      } else {
+        input.move_finger(slot, vx, vy);
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (is_back_key(e.key.keysym.sym) && !e.key.repeat) {
+        back_down_ = e.type == SDL_KEYDOWN;
+        input.set_key(kBackKey, back_down_);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// A finger held still for a while is the touch screen's right click; it
+// counts once, as soon as it is recognised.
+void SdlBackend::check_long_presses(Input& input) {
+  const std::uint32_t now = SDL_GetTicks();
+  for (Touch& t : touches_) {
+    if (t.active && t.still && !t.long_press_sent && now - t.down_ms >= kLongPressMs) {
+      t.long_press_sent = true;
+      input.secondary_release();
+    }
+  }
+}
+
+bool SdlBackend::pump(Input& input) {
+  if (!window_) return false;
+  if (dialog_shown_) {
+    // A modal dialog swallowed whatever was released while it was up.
+    dialog_shown_ = false;
+    input.clear();
+    for (Touch& t : touches_) t.active = false;
+    mouse_down_ = back_down_ = false;
+  }
+  SDL_Event e;
+  while (!closed_ && SDL_PollEvent(&e)) handle(e, input);
+  check_long_presses(input);
+  return !closed_;
+}
+
+void SdlBackend::show(const DisplayList& frame) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  rasterise(frame, Letterbox::fit(w, h).scale, image_);
+  if (!texture_ || texture_w_ != image_.width || texture_h_ != image_.height) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                 image_.width, image_.height);
+    texture_w_ = image_.width, texture_h_ = image_.height;
+    if (!texture_) {
+      std::fprintf(stderr, "colony: cannot make the frame texture: %s\n", sdl_error().c_str());
+      return;
+    }
+  }
+  SDL_UpdateTexture(texture_, nullptr, image_.rgba.data(), image_.width * 4);
+  copy_to_window();
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::copy_to_window() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (!texture_) return;
+  const SDL_Rect dst{(w - texture_w_) / 2, (h - texture_h_) / 2, texture_w_, texture_h_};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+}
+
+void SdlBackend::present(const DisplayList& frame) {
+  if (!renderer_) return;
+  last_frame_ = frame;
+  show(frame);
+}
+
+bool SdlBackend::read_window(Image& out) {
+  if (!renderer_) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  copy_to_window();  // the back buffer is undefined after a present: draw it again
+  out.width = w, out.height = h;
+  out.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+  const bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
+  SDL_RenderPresent(renderer_);
+  return ok;
+}
+
+std::string SdlBackend::prompt(std::string_view caption, std::string_view initial) {
+  if (!renderer_) return "";
+  dialog_shown_ = true;
+  const FontId font = std::max(0, Fonts::find("fnt_Tutorial"));
+  // The box, in view pixels.
+  const double left = 142, top = 166, right = 641, bottom = 345;
+  const double field_left = left + 20, field_right = right - 20;
+  const double field_top = bottom - 58, field_bottom = bottom - 22;
+  const double field_inner = field_right - field_left - 16;
+
+  std::string text(initial);
+  bool accepted = false, done = false;
+  const std::uint32_t start = SDL_GetTicks();
+  SDL_StartTextInput();
+  while (!done) {
+    SDL_Event e;
+    while (!done && SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) {
+        closed_ = true;  // the next pump ends the game
+        done = true;
+      } else if (e.type == SDL_TEXTINPUT) {
+        const std::string candidate = text + e.text.text;
+        if (text_width(font, literal(candidate)) <= field_inner) text = candidate;
+      } else if (e.type == SDL_KEYDOWN) {
+        const SDL_Keycode k = e.key.keysym.sym;
+        if (k == SDLK_BACKSPACE) {
+          drop_last_utf8_char(text);
+        } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
+          accepted = done = true;
+        } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+          done = true;
+        }
+      }
+    }
+    DisplayList dl = last_frame_;
+    dl.cmds.push_back(RectCmd{0, 0, kViewWidth - 1, kViewHeight - 1, c_black, 0.6, false});
+    dl.cmds.push_back(RectCmd{left, top, right, bottom, make_colour_rgb(36, 40, 48), 0.96, false});
+    dl.cmds.push_back(RectCmd{left, top, right, bottom, make_colour_rgb(150, 160, 175), 1, true});
+    TextCmd cap;
+    cap.text = std::string(caption);
+    cap.font = font;
+    cap.x = (left + right) / 2, cap.y = top + 20;
+    cap.halign = HAlign::kCenter;
+    cap.width = right - left - 40;
+    dl.cmds.push_back(cap);
+    dl.cmds.push_back(RectCmd{field_left, field_top, field_right, field_bottom, c_white, 1, false});
+    TextCmd typed;
+    typed.text = literal(text);
+    typed.font = font;
+    typed.x = field_left + 8, typed.y = (field_top + field_bottom + 1) / 2;
+    typed.valign = VAlign::kMiddle;
+    typed.colour = c_black;
+    dl.cmds.push_back(typed);
+    if ((SDL_GetTicks() - start) / 500 % 2 == 0) {
+      const double cx = typed.x + text_width(font, typed.text) + 1;
+      dl.cmds.push_back(LineCmd{cx, field_top + 7, cx, field_bottom - 7, 1.5, c_black, 1});
+    }
+    show(dl);
+    SDL_Delay(15);
+  }
+  SDL_StopTextInput();
+  show(last_frame_);
+  return accepted ? text : "";
+}
+
+void SdlBackend::message(std::string_view text) {
+  dialog_shown_ = true;
+  const std::string t(text);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, t.c_str(), window_) != 0) {
+    std::fprintf(stderr, "colony: %s\n", t.c_str());
+  }
+}
+
+bool SdlBackend::ask(std::string_view text, std::string_view yes, std::string_view no) {
+  dialog_shown_ = true;
+  const std::string t(text), y(yes), n(no);
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, y.c_str()},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, n.c_str()},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                               window_,
+                               kTitle,
+                               t.c_str(),
+                               2,
+                               buttons,
+                               nullptr};
+  int chosen = 0;
+  if (SDL_ShowMessageBox(&box, &chosen) != 0) return false;
+  return chosen == 1;
+}
+
+void SdlBackend::open_url(std::string_view url) {
+  const std::string u(url);
+  if (SDL_OpenURL(u.c_str()) != 0) {
+    std::fprintf(stderr, "colony: cannot open %s: %s\n", u.c_str(), sdl_error().c_str());
+  }
+}
+
+}  // namespace eng

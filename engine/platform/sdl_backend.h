@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/mixer.h"
+#include "engine/gfx/raster.h"
+#include "engine/platform/backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace eng {
+
+// The game in a desktop or phone window: SDL2 video, audio and input, frames
+// drawn by the software rasteriser and shown letterboxed. Dialogs are SDL
+// message boxes, except the text prompt, which is drawn over the last frame.
+class SdlBackend : public Backend, public Platform {
+ public:
+  SdlBackend() = default;
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Fails when there is no display; a missing sound device only means silence.
+  bool open(std::string& error) override;
+  bool pump(Input& input) override;
+  void present(const DisplayList& frame) override;
+  // nullptr when the game runs silent.
+  AudioSink* audio_sink() override { return mixer_.is_open() ? &mixer_ : nullptr; }
+  Platform& platform() override { return *this; }
+
+  std::string prompt(std::string_view caption, std::string_view initial) override;
+  void message(std::string_view text) override;
+  bool ask(std::string_view text, std::string_view yes, std::string_view no) override;
+  void open_url(std::string_view url) override;
+
+  // The picture that the last present put in the window, read back from the
+  // renderer (RGBA, window pixels).
+  bool read_window(Image& out);
+  SDL_Window* window() const { return window_; }
+
+ private:
+  struct Touch {
+    bool active = false;
+    std::int64_t id = 0;
+    std::uint32_t down_ms = 0;
+    double start_x = 0, start_y = 0;  // view pixels
+    bool still = true;                // has not moved far since it went down
+    bool long_press_sent = false;
+  };
+
+  void handle(const SDL_Event& e, Input& input);
+  void check_long_presses(Input& input);
+  int touch_slot(std::int64_t id) const;
+  void window_to_view(double wx, double wy, double& vx, double& vy) const;
+  void show(const DisplayList& frame);
+  void copy_to_window();
+  void close();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int texture_w_ = 0, texture_h_ = 0;
+  Image image_;
+  DisplayList last_frame_;
+  Mixer mixer_;
+  bool video_ = false;
+  bool closed_ = false;
+  bool mouse_down_ = false;
+  bool back_down_ = false;
+  bool dialog_shown_ = false;  // a modal dialog may have eaten button releases
+  std::array<Touch, kMaxFingers> touches_{};
+};
+
+}  // namespace eng

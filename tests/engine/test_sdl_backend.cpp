@@ -1,0 +1,319 @@
+// The SDL window backend: letterboxing, and a real window under X (Xvfb when
+// no display is set: the test then runs itself again through xvfb-run).
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/gfx/fonts.h"
+#include "engine/platform/letterbox.h"
+#include "engine/platform/sdl_backend.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace eng;
+
+TEST(Letterbox, FitsTheViewCentredWithItsAspectKept) {
+  struct Case {
+    int w, h;
+    double scale, left, top;
+  };
+  const Case cases[] = {
+      {784, 512, 1, 0, 0},
+      {1568, 1024, 2, 0, 0},
+      {2000, 512, 1, 608, 0},  // wide: bars left and right
+      {784, 1000, 1, 0, 244},  // tall: bars above and below
+      {1000, 1000, 1000.0 / 784, 0, (1000 - 512 * 1000.0 / 784) / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const Letterbox b = Letterbox::fit(c.w, c.h);
+    EXPECT_DOUBLE_EQ(b.scale, c.scale);
+    EXPECT_DOUBLE_EQ(b.left, c.left);
+    EXPECT_DOUBLE_EQ(b.top, c.top);
+    EXPECT_DOUBLE_EQ(b.view_x(c.w / 2.0), 392);
+    EXPECT_DOUBLE_EQ(b.view_y(c.h / 2.0), 256);
+    EXPECT_DOUBLE_EQ(b.view_x(b.left), 0);
+    EXPECT_DOUBLE_EQ(b.view_y(b.top + 512 * b.scale), 512);
+  }
+  EXPECT_DOUBLE_EQ(Letterbox::fit(0, 0).scale, 1);  // a minimised window
+}
+
+bool on_path(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  std::string dirs = path;
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    const size_t end = std::min(dirs.find(':', start), dirs.size());
+    const std::string file = dirs.substr(start, end - start) + "/" + program;
+    if (access(file.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Runs just the current test in this same binary under `xvfb-run -a`, with
+// the dummy sound driver; returns its exit status.
+int rerun_under_xvfb() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter =
+      std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+  std::vector<char> self(4096, 0);
+  const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
+  if (n <= 0) return -1;
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    if (std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0) env.emplace_back(*e);
+  }
+  env.emplace_back("SDL_AUDIODRIVER=dummy");
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  // Tests run in parallel: start each search for a free display number at a
+  // different place, so that two servers rarely race for the same one.
+  std::string xvfb = "xvfb-run", auto_num = "-a", from = "-n",
+              first = std::to_string(100 + getpid() % 800);
+  char* argv[] = {xvfb.data(),  auto_num.data(), from.data(),
+                  first.data(), self.data(),     const_cast<char*>(filter.c_str()),
+                  nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool have_display() {
+  const char* d = std::getenv("DISPLAY");
+  return d && *d;
+}
+
+// Under no display: run again inside Xvfb, or skip when that is not there.
+#define RUN_IN_A_WINDOW_OR_SKIP()                                                          \
+  if (!have_display()) {                                                                   \
+    if (!on_path("xvfb-run")) GTEST_SKIP() << "no display, and xvfb-run is not installed"; \
+    EXPECT_EQ(rerun_under_xvfb(), 0) << "the test failed inside xvfb-run";                 \
+    return;                                                                                \
+  }                                                                                        \
+  setenv("SDL_AUDIODRIVER", "dummy", 0)
+
+struct Count {
+  long red = 0, white = 0, background = 0;
+};
+
+Count count(const Image& img) {
+  Count c;
+  for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+    const int r = img.rgba[i], g = img.rgba[i + 1], b = img.rgba[i + 2];
+    c.red += r > 200 && g < 40 && b < 40;
+    c.white += r > 200 && g > 200 && b > 200;
+    c.background += r == 20 && g == 30 && b == 60;
+  }
+  return c;
+}
+
+void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event mouse(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x, e.motion.y = y;
+  } else {
+    e.button.button = button, e.button.x = x, e.button.y = y;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  }
+  return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x, e.tfinger.y = y;
+  e.tfinger.timestamp = SDL_GetTicks();
+  return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode k) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = k;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  return e;
+}
+
+TEST(SdlBackend, ShowsFramesAndTurnsEventsIntoInput) {
+  RUN_IN_A_WINDOW_OR_SKIP();
+  SdlBackend backend;
+  std::string error;
+  ASSERT_TRUE(backend.open(error)) << error;
+  EXPECT_NE(backend.audio_sink(), nullptr);  // the dummy driver counts as a device
+
+  DisplayList frame;
+  frame.background = make_colour_rgb(20, 30, 60);
+  frame.cmds.push_back(RectCmd{300, 200, 483, 311, c_red, 1, false});
+  TextCmd t;
+  t.text = "Colony";
+  t.font = Fonts::find("fnt_mainmenu");
+  t.x = 392, t.y = 100;
+  t.halign = HAlign::kCenter;
+  frame.cmds.push_back(t);
+  Input input;
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_TRUE(backend.pump(input));
+    backend.present(frame);
+  }
+
+  Image shot;
+  ASSERT_TRUE(backend.read_window(shot));
+  ASSERT_GT(shot.width, 0);
+  const Letterbox box = Letterbox::fit(shot.width, shot.height);
+  const Count c = count(shot);
+  const double area = box.scale * box.scale;
+  EXPECT_NEAR(c.red, 184 * 112 * area, 184 * 112 * area * 0.05);
+  EXPECT_GT(c.white, 50);  // the title
+  EXPECT_GT(c.background, shot.width * shot.height / 2);
+  auto pixel_red = [&](double vx, double vy) {
+    const int x = static_cast<int>(box.left + vx * box.scale);
+    const int y = static_cast<int>(box.top + vy * box.scale);
+    return shot.rgba[(static_cast<size_t>(y) * shot.width + x) * 4];
+  };
+  EXPECT_GT(pixel_red(390, 255), 200);
+  EXPECT_EQ(pixel_red(290, 255), 20);
+
+  // Mouse and keys, in window coordinates (the window's size is in points).
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(backend.window(), &ww, &wh);
+  const Letterbox wbox = Letterbox::fit(ww, wh);
+  const int mx = static_cast<int>(wbox.left + 100 * wbox.scale);
+  const int my = static_cast<int>(wbox.top + 50 * wbox.scale);
+  push(mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, mx, my));
+  push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+  ASSERT_TRUE(backend.pump(input));
+  input.begin_frame(0, 0);
+  EXPECT_TRUE(input.finger(0).pressed);
+  EXPECT_NEAR(input.finger(0).view_x, 100, 1);
+  EXPECT_NEAR(input.finger(0).view_y, 50, 1);
+  EXPECT_TRUE(input.key_pressed(kBackKey));
+  push(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, mx, my));
+  push(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, mx, my));
+  push(key(SDL_KEYUP, SDLK_ESCAPE));
+  ASSERT_TRUE(backend.pump(input));
+  input.begin_frame(0, 0);
+  EXPECT_TRUE(input.finger(0).released);
+  EXPECT_TRUE(input.secondary_released());
+  EXPECT_TRUE(input.key_released(kBackKey));
+
+  // Two touches take fingers 0 and 1; a third finds no slot.
+  push(finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f));
+  push(finger(SDL_FINGERDOWN, 9, 0.75f, 0.5f));
+  push(finger(SDL_FINGERDOWN, 11, 0.5f, 0.5f));
+  ASSERT_TRUE(backend.pump(input));
+  input.begin_frame(0, 0);
+  EXPECT_TRUE(input.finger(0).pressed);
+  EXPECT_TRUE(input.finger(1).pressed);
+  EXPECT_NEAR(input.finger(0).view_x, wbox.view_x(0.25 * ww), 1);
+  EXPECT_NEAR(input.finger(1).view_x, wbox.view_x(0.75 * ww), 1);
+  EXPECT_FALSE(input.secondary_released());
+  // Finger 1 moves away and lifts; finger 0 stays still long enough to count
+  // as a long press.
+  push(finger(SDL_FINGERMOTION, 9, 0.9f, 0.5f));
+  push(finger(SDL_FINGERUP, 9, 0.9f, 0.5f));
+  SDL_Delay(700);
+  ASSERT_TRUE(backend.pump(input));
+  input.begin_frame(0, 0);
+  EXPECT_TRUE(input.finger(0).down);
+  EXPECT_TRUE(input.finger(1).released);
+  EXPECT_NEAR(input.finger(1).view_x, wbox.view_x(0.9 * ww), 1);
+  EXPECT_TRUE(input.secondary_released());
+  ASSERT_TRUE(backend.pump(input));
+  input.begin_frame(0, 0);
+  EXPECT_FALSE(input.secondary_released());  // once per press
+  push(finger(SDL_FINGERUP, 7, 0.25f, 0.5f));
+  ASSERT_TRUE(backend.pump(input));
+  input.begin_frame(0, 0);
+  EXPECT_TRUE(input.finger(0).released);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  EXPECT_FALSE(backend.pump(input));
+  EXPECT_FALSE(backend.pump(input));
+}
+
+// Types into the prompt from another thread once it is listening.
+std::thread type_when_prompted(std::vector<SDL_Event> events) {
+  return std::thread([events] {
+    for (int i = 0; i < 1000 && !SDL_IsTextInputActive(); ++i) SDL_Delay(5);
+    SDL_Delay(50);
+    for (SDL_Event e : events) SDL_PushEvent(&e);
+  });
+}
+
+SDL_Event text(const char* s) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strncpy(e.text.text, s, sizeof e.text.text - 1);
+  return e;
+}
+
+TEST(SdlBackend, PromptEditsAcceptsAndCancels) {
+  RUN_IN_A_WINDOW_OR_SKIP();
+  SdlBackend backend;
+  std::string error;
+  ASSERT_TRUE(backend.open(error)) << error;
+  DisplayList frame;
+  frame.background = c_grey;
+  backend.present(frame);
+
+  std::thread typist = type_when_prompted(
+      {text("Bo"), text("b#1"), key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_RETURN)});
+  EXPECT_EQ(backend.platform().prompt("Your name?", ""), "Bob#");
+  typist.join();
+
+  typist = type_when_prompted({text("x"), key(SDL_KEYDOWN, SDLK_ESCAPE)});
+  EXPECT_EQ(backend.platform().prompt("Your name?", "Ann"), "");
+  typist.join();
+
+  // The initial text is there to edit.
+  typist = type_when_prompted({key(SDL_KEYDOWN, SDLK_BACKSPACE), text("é"),
+                               key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_RETURN)});
+  EXPECT_EQ(backend.platform().prompt("Your name?", "Ann"), "An");
+  typist.join();
+
+  Input input;
+  input.set_key(kBackKey, true);
+  ASSERT_TRUE(backend.pump(input));
+  input.begin_frame(0, 0);
+  EXPECT_FALSE(input.key(kBackKey));  // whatever the dialog swallowed is let go
+}
+
+TEST(SdlBackend, OpenFailsInOneLineWithoutADisplay) {
+  if (have_display() || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER")) {
+    GTEST_SKIP() << "a display may be reachable";
+  }
+  SdlBackend backend;
+  std::string error;
+  EXPECT_FALSE(backend.open(error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  Input input;
+  EXPECT_FALSE(backend.pump(input));
+  backend.present(DisplayList{});  // harmless
+}
+
+}  // namespace
