@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -86,8 +87,9 @@ int run_window(const Options& o) {
   world->audio().set_sink(backend.audio_sink());
   world->set_http(eng::make_curl_client(), /*wait_for_answers=*/false);
   world->random().set_fixed_seed(o.runner.seed);
-  world->set_data_dir(
-      eng::DataDir(o.runner.data_dir.empty() ? eng::DataDir::default_root() : o.runner.data_dir));
+  world->set_data_dir(eng::DataDir(o.runner.data_dir.empty()
+                                       ? eng::DataDir::default_root()
+                                       : std::filesystem::path(o.runner.data_dir)));
   eng::RoomId start = 0;
   if (!o.runner.room.empty()) {
     start = eng::Rooms::find(o.runner.room);

@@ -258,12 +258,12 @@ TEST_F(WorldTest, OverlapAndBoxGap) {
 
 TEST_F(WorldTest, ManyInstancesAnswerThroughTheGridInCreationOrder) {
   std::vector<Probe*> ps;
-  for (int i = 0; i < 40; ++i) ps.push_back(probe("p" + std::to_string(i), 20.0 * i, 500));
+  for (int i = 0; i < 40; ++i) ps.push_back(probe("p" + std::to_string(i), 10.0 * i, 500));
   Probe* mover = ps[10];
   mover->x = 700;
   mover->y = 700;
   EXPECT_EQ(world.at_point<Probe>(700, 700), mover);
-  EXPECT_EQ(world.at_point<Probe>(200, 500), nullptr);  // its old place is empty
+  EXPECT_EQ(world.at_point<Probe>(100, 500), nullptr);  // its old place is empty
   auto hits = world.all_overlapping<Probe>(*ps[20]);
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(hits[0], ps[19]);
