@@ -664,8 +664,11 @@ bool World::step_towards(Instance& self, double gx, double gy, double step) {
       return false;
     }
   }
-  // Boxed in for now: turn on the spot towards the goal.
-  self.set_direction(current + (angle_difference(goal, current) >= 0 ? 30.0 : -30.0));
+  // Boxed in for now: turn on the spot, away from the goal. Turning back
+  // towards it would only swing between the two blocked headings either side
+  // of a wall that lies across the way; turning away reaches, a turn a frame,
+  // a heading along the wall.
+  self.set_direction(current + (angle_difference(goal, current) >= 0 ? -30.0 : 30.0));
   return false;
 }
 
