@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,9 +13,8 @@ namespace {
 class AtomicFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("atomic_file_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Unique per process: ctest runs tests in parallel, and other checkouts may too.
+    dir_ = fs::temp_directory_path() / ("colony_atomic_file_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

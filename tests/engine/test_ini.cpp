@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -128,7 +129,7 @@ TEST(IniDelete, RemovesKeysAndSectionsAndKeepsTheRestReachable) {
 }
 
 TEST(IniFile, LoadsMissingAsEmptyAndSavesAtomically) {
-  const fs::path dir = fs::temp_directory_path() / "ini_file_test";
+  const fs::path dir = fs::temp_directory_path() / ("colony_ini_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path p = dir / "QXTutorial.ini";
