@@ -23,6 +23,21 @@ inline Pixel apply(Pixel p, const Modulate& mod, bool white) {
 
 constexpr int kMaxSide = 30000;
 
+// Opaque pixels are stored without reading the frame first: sprites land all
+// over a frame far larger than the caches, and the read is what stalls.
+inline void put(Pixel* out, Pixel src) {
+  if ((src >> 24) == 255) {
+    *out = src;
+  } else {
+    *out = blend_over(*out, src);
+  }
+}
+
+// The frame rows below a sprite are fetched while this row is drawn.
+inline void prefetch_row(const Pixel* p, int count) {
+  for (int i = 0; i < count; i += 16) __builtin_prefetch(p + i, 1);
+}
+
 // Walks one destination row through the bitmap in 16.16 fixed point.
 struct Steps {
   std::int32_t du = 0, dv = 0;
@@ -53,7 +68,7 @@ void sample_span(const Bitmap& src, Span span, const Steps& st, const Modulate& 
       const auto fv = static_cast<std::uint32_t>((cv >> 8) & 255);
       p = lerp_pixel(lerp_pixel(p00, p10, fu), lerp_pixel(p01, p11, fu), fv);
     }
-    span.out[i] = blend_over(span.out[i], apply(p, mod, kWhite));
+    put(span.out + i, apply(p, mod, kWhite));
   }
 }
 
@@ -65,10 +80,11 @@ void shift_blit(const Bitmap& src, int ox, int oy, const Modulate& mod, const Pi
   for (int sy = sy0; sy < sy1; ++sy) {
     const Pixel* in = src.row(sy);
     Pixel* out = dst.row(sy + oy) + ox;
+    if (sy + 1 < sy1) prefetch_row(dst.row(sy + 1 + oy) + ox + sx0, sx1 - sx0);
     for (int sx = sx0; sx < sx1; ++sx) {
       const Pixel p = in[sx];
       if (p == 0) continue;
-      out[sx] = blend_over(out[sx], apply(p, mod, white));
+      put(out + sx, apply(p, mod, white));
     }
   }
 }
@@ -150,6 +166,7 @@ void draw_bitmap(const Bitmap& src, const Affine& m, const Modulate& mod, const 
     span.v = static_cast<std::int32_t>(std::llround((sv0 + ic * xs - 0.5) * 65536));
     span.out = dst.row(y) + xs;
     span.count = xe - xs + 1;
+    if (y < y1) prefetch_row(dst.row(y + 1) + xs, span.count);
     if (white) {
       sample_span<true>(src, span, steps, mod);
     } else {

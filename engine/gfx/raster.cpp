@@ -1,7 +1,9 @@
 #include "engine/gfx/raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -150,12 +152,20 @@ void rasterise(const DisplayList& frame, double scale, Image& out) {
   out.height = h;
   out.rgba.resize(buffer.size() * 4);
   std::uint8_t* o = out.rgba.data();
-  for (const Pixel p : buffer) {
-    o[0] = static_cast<std::uint8_t>(pixel_r(p));
-    o[1] = static_cast<std::uint8_t>(pixel_g(p));
-    o[2] = static_cast<std::uint8_t>(pixel_b(p));
-    o[3] = 255;
-    o += 4;
+  if constexpr (std::endian::native == std::endian::little) {
+    // 0xAABBGGRR in memory is already R, G, B, A.
+    for (size_t i = 0; i < buffer.size(); ++i) {
+      const Pixel p = buffer[i] | 0xFF000000u;
+      std::memcpy(o + 4 * i, &p, 4);
+    }
+  } else {
+    for (const Pixel p : buffer) {
+      o[0] = static_cast<std::uint8_t>(pixel_r(p));
+      o[1] = static_cast<std::uint8_t>(pixel_g(p));
+      o[2] = static_cast<std::uint8_t>(pixel_b(p));
+      o[3] = 255;
+      o += 4;
+    }
   }
 }
 

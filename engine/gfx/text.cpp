@@ -191,6 +191,8 @@ const Layout& TextEngine::layout(FontId id, TTF_Font* base, std::string_view tex
   if (it == layouts_.end()) {
     if (layouts_.size() >= kLayoutCacheEntries) {
       std::erase_if(layouts_, [this](const auto& kv) { return kv.second.used < frame_; });
+      // Measuring without drawing (headless) never ends a frame.
+      if (layouts_.size() >= kLayoutCacheEntries) layouts_.clear();
     }
     Layout l;
     for (const std::string& p : paragraphs(text)) {

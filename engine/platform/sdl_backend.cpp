@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kTitle = "Colony";
 constexpr std::uint32_t kLongPressMs = 600;
 constexpr double kLongPressSlop = 12;  // view pixels a long press may wander
+// Past three times the view (a maximised 4K window) frames are drawn at 3x and
+// stretched by the renderer: drawing every pixel on one core would cost too much.
+constexpr double kMaxRenderScale = 3;
 
 // SDL's error text, on one line.
 std::string sdl_error() {
@@ -228,7 +231,7 @@ bool SdlBackend::pump(Input& input) {
 void SdlBackend::show(const DisplayList& frame) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-  rasterise(frame, Letterbox::fit(w, h).scale, image_);
+  rasterise(frame, std::min(Letterbox::fit(w, h).scale, kMaxRenderScale), image_);
   if (!texture_ || texture_w_ != image_.width || texture_h_ != image_.height) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
@@ -238,6 +241,7 @@ void SdlBackend::show(const DisplayList& frame) {
       std::fprintf(stderr, "colony: cannot make the frame texture: %s\n", sdl_error().c_str());
       return;
     }
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
   }
   SDL_UpdateTexture(texture_, nullptr, image_.rgba.data(), image_.width * 4);
   copy_to_window();
@@ -250,7 +254,10 @@ void SdlBackend::copy_to_window() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (!texture_) return;
-  const SDL_Rect dst{(w - texture_w_) / 2, (h - texture_h_) / 2, texture_w_, texture_h_};
+  const Letterbox box = Letterbox::fit(w, h);
+  const int dw = std::max(texture_w_, static_cast<int>(std::lround(kViewWidth * box.scale)));
+  const int dh = std::max(texture_h_, static_cast<int>(std::lround(kViewHeight * box.scale)));
+  const SDL_Rect dst{(w - dw) / 2, (h - dh) / 2, dw, dh};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
 }
 
