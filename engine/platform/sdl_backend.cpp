@@ -80,6 +80,16 @@ bool SdlBackend::open(std::string& error) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // Without any display to talk to, say so before SDL's own probing adds
+  // messages of its own.
+  auto unset = [](const char* name) {
+    const char* v = SDL_getenv(name);
+    return !v || !*v;
+  };
+  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+    error = "no display available (DISPLAY and WAYLAND_DISPLAY are unset)";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = "no display available: " + sdl_error();
     return false;
