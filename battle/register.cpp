@@ -47,8 +47,9 @@ void register_kinds() {
   register_day_cards();
   register_gate_switch();
   register_placed_stubs();
-  register_victory_defeat();
   register_level_room();
+  // After the level, so the level stays the first room of the battle.
+  register_victory_defeat();
 }
 
 }  // namespace battle

@@ -1,7 +1,6 @@
 #include "battle/select_ring.h"
 
 #include "battle/citizen.h"
-#include "battle/day_cards.h"
 #include "battle/day_system.h"
 #include "battle/globals.h"
 #include "battle/level_controller.h"
@@ -44,8 +43,11 @@ void object_selectring::on_step() {
     destroy();
     return;
   }
-  // Of two rings the newest stays.
-  if (w.count<object_selectring>() > 1) destroy();
+  // Of two rings the newest stays. A new ring takes its first step in the
+  // frame that made it, after the old one has stepped, so "all but the
+  // newest go" leaves both up for that frame and only the new one after it.
+  const auto& rings = w.list(eng::kind_id<object_selectring>());
+  if (rings.size() > 1 && rings.back() != this) destroy();
 }
 
 void object_selectring::on_end_step() {
