@@ -4,6 +4,7 @@
 
 #include "battle/art.h"
 #include "battle/art_sets.h"
+#include "engine/core/geometry.h"
 
 namespace battle::art {
 namespace {
@@ -27,13 +28,19 @@ void panel(Canvas& c, int w, int h, Rgba edge) {
 }  // namespace
 
 void register_day_art() {
-  // Day card: waiting (dim) and ready (lit, with a go arrow).
+  // Day card: waiting (dim) and ready (lit, with a go arrow). A sun rises
+  // over the horizon under the day's count.
   sprite("s_dayframe", 380, 220, 190, 110, 2, [](Canvas& c, int f) {
-    panel(c, 380, 220, f ? kGreen : kDim);
     const Rgba mark = f ? kGreen : kDim;
-    // A rising sun for the new day.
-    c.fill_circle(190, 175, 22, rgb(mark.r, mark.g, mark.b, 110));
-    c.fill_rect(140, 175, 100, 30, kPanel);
+    panel(c, 380, 220, mark);
+    c.fill_circle(190, 186, 20, rgb(mark.r, mark.g, mark.b, 150));
+    for (int k = 0; k < 7; ++k) {
+      const double a = eng::kPi * (k + 1) / 8;
+      c.line(190 - 28 * std::cos(a), 186 - 28 * std::sin(a), 190 - 38 * std::cos(a),
+             186 - 38 * std::sin(a), 3, rgb(mark.r, mark.g, mark.b, 150));
+    }
+    c.fill_rect(40, 186, 300, 16, kPanel);
+    c.fill_rect(60, 186, 260, 2.5, rgb(mark.r, mark.g, mark.b, 180));
     if (f) c.fill_polygon({330, 170, 352, 185, 330, 200}, kGreen);
   });
   sprite("s_dayendcont", 380, 220, 190, 110, 1, [](Canvas& c, int) {
@@ -42,14 +49,14 @@ void register_day_art() {
     c.line(150, 112, 182, 146, 14, rgb(240, 200, 70));
     c.line(180, 146, 238, 72, 14, rgb(240, 200, 70));
   });
-  // OPEN GATES: waiting, ready, question open.
-  sprite("sprite_maingateswitch", 200, 64, 100, 32, 3, [](Canvas& c, int f) {
+  // OPEN GATES: waiting, ready, question open. The words are drawn over it.
+  sprite("sprite_maingateswitch", 220, 60, 110, 30, 3, [](Canvas& c, int f) {
     const Rgba edge = f == 1 ? kGreen : f == 2 ? rgb(240, 160, 50) : kDim;
-    panel(c, 200, 64, edge);
+    panel(c, 220, 60, edge);
     // Two gate leaves parting.
-    const double gap = f == 1 ? 8 : 3;
-    c.fill_rect(20 - gap, 18, 12, 28, edge);
-    c.fill_rect(34 + gap, 18, 12, 28, edge);
+    const double gap = f == 1 ? 6 : 2;
+    c.fill_rect(16 - gap, 17, 11, 26, edge);
+    c.fill_rect(29 + gap, 17, 11, 26, edge);
   });
   sprite("s_winbkg", 560, 340, 280, 170, 1, [](Canvas& c, int) {
     panel(c, 560, 340, rgb(240, 200, 70));

@@ -28,20 +28,20 @@ void blobs(Canvas& c, double cx, double cy, int n, double spread, double size, i
 }  // namespace
 
 void register_effect_art() {
-  sprite("s_buls01", 32, 32, 16, 16, 5, [](Canvas& c, int f) {
+  sprite("s_buls01", 40, 40, 20, 20, 5, [](Canvas& c, int f) {
     c.clear(kClear);
-    blobs(c, 16, 16, 6, 8, 5, f, rgb(190, 170, 130, 120));
-    blobs(c, 16, 16, 3, 4, 4, f + 7, rgb(215, 200, 165, 140));
+    blobs(c, 20, 20, 7, 10, 6, f, rgb(190, 170, 130, 120));
+    blobs(c, 20, 20, 3, 5, 5, f + 7, rgb(215, 200, 165, 140));
   });
-  sprite("s_bldsplat01", 48, 48, 24, 24, 5, [](Canvas& c, int f) {
+  sprite("s_bldsplat01", 72, 72, 36, 36, 5, [](Canvas& c, int f) {
     c.clear(kClear);
-    blobs(c, 24, 24, 10, 18, 4, f, rgb(170, 16, 16, 230));
-    c.fill_circle(24, 24, 7, rgb(150, 10, 10, 230));
+    blobs(c, 36, 36, 14, 28, 5, f, rgb(180, 16, 16, 230));
+    c.fill_circle(36, 36, 10, rgb(160, 10, 10, 230));
   });
-  sprite("s_ranblood01", 32, 32, 16, 16, 6, [](Canvas& c, int f) {
+  sprite("s_ranblood01", 48, 48, 24, 24, 6, [](Canvas& c, int f) {
     c.clear(kClear);
-    blobs(c, 16, 16, 7, 10, 3, f, rgb(110, 10, 10, 200));
-    c.fill_ellipse(16, 16, 4 + f % 3, 3, rgb(100, 8, 8, 210));
+    blobs(c, 24, 24, 9, 15, 3.5, f, rgb(120, 10, 10, 210));
+    c.fill_ellipse(24, 24, 7 + f % 3, 5, rgb(104, 8, 8, 220));
   });
   // Frames 0 to 5 spread the pool; it holds on frame 5.
   sprite("s_blspill01", 64, 48, 32, 24, 8, [](Canvas& c, int f) {

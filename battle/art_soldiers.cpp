@@ -1,9 +1,13 @@
 // Soldiers, citizens, the select ring and the soldier switch, seen from
 // above and facing right (angle 0); the runtime turns them to their facing.
+// Soldiers: olive fatigues, a round helmet and a weapon held forward.
+// Citizens: bright shirts, bare heads of hair, empty hands.
 
 #include <cmath>
+#include <functional>
 
 #include "battle/art.h"
+#include "battle/art_scaled.h"
 #include "battle/art_sets.h"
 #include "engine/core/geometry.h"
 
@@ -13,66 +17,98 @@ namespace {
 using eng::Canvas;
 using eng::Rgba;
 
+// Figures are drawn in 48-unit squares and registered at 64 pixels.
 constexpr int kSize = 48;
 constexpr double kMid = 24;
+constexpr int kPixels = 64;
+constexpr double kScale = static_cast<double>(kPixels) / kSize;
+
 constexpr Rgba kClear = rgb(0, 0, 0, 0);
-
-// Squad colours: olive fatigues, a darker helmet, tan skin.
-constexpr Rgba kUniform = rgb(92, 116, 52);
-constexpr Rgba kUniformDark = rgb(58, 76, 32);
-constexpr Rgba kHelmet = rgb(70, 92, 44);
-constexpr Rgba kHelmetRim = rgb(40, 54, 26);
-constexpr Rgba kSkin = rgb(214, 170, 128);
-constexpr Rgba kBoot = rgb(36, 30, 24);
-constexpr Rgba kGunMetal = rgb(38, 40, 44);
-constexpr Rgba kGunStock = rgb(110, 74, 40);
+constexpr Rgba kEdge = rgb(22, 28, 16);
+constexpr Rgba kUniform = rgb(96, 122, 54);
+constexpr Rgba kUniformDark = rgb(62, 80, 34);
+constexpr Rgba kHelmet = rgb(74, 98, 46);
+constexpr Rgba kHelmetLight = rgb(120, 146, 80);
+constexpr Rgba kSkin = rgb(222, 178, 134);
+constexpr Rgba kBoot = rgb(34, 28, 22);
+constexpr Rgba kGunMetal = rgb(30, 32, 36);
+constexpr Rgba kGunStock = rgb(118, 78, 40);
 constexpr Rgba kFlash = rgb(255, 226, 110);
-constexpr Rgba kFlashCore = rgb(255, 255, 220);
-constexpr Rgba kBlade = rgb(215, 220, 228);
+constexpr Rgba kFlashCore = rgb(255, 255, 225);
+constexpr Rgba kBlade = rgb(225, 230, 238);
 
-enum class Weapon { kRifle, kShotgun, kSniper, kHandgun, kKnife, kNone };
+// Registers a figure sprite painted in figure units.
+void figure(const char* name, int frames, std::function<void(Canvas&, int)> paint,
+            eng::Mask mask = {}) {
+  if (mask.shape == eng::Mask::Shape::kBox) {
+    mask.left *= kScale, mask.top *= kScale, mask.right *= kScale, mask.bottom *= kScale;
+  }
+  sprite(
+      name, kPixels, kPixels, kPixels / 2.0, kPixels / 2.0, frames,
+      [paint = std::move(paint)](Canvas& c, int f) {
+        ScaledCanvas scaled(c, kScale);
+        paint(scaled, f);
+      },
+      mask);
+}
+
+enum class Weapon { kRifle, kShotgun, kSniper, kHandgun, kKnife };
 enum class Pose { kStill, kWalk, kReady, kFire, kFireWalk, kStab, kStabWalk };
+
+// A limb with a dark edge, so it reads against any ground.
+void limb(Canvas& c, double x1, double y1, double x2, double y2, double w, Rgba fill) {
+  c.line(x1, y1, x2, y2, w + 1.6, kEdge);
+  c.line(x1, y1, x2, y2, w, fill);
+}
+
+void disc(Canvas& c, double x, double y, double r, Rgba fill) {
+  c.fill_circle(x, y, r + 0.9, kEdge);
+  c.fill_circle(x, y, r, fill);
+}
 
 // Feet swing front and back on walking frames.
 void feet(Canvas& c, double swing) {
-  c.fill_ellipse(kMid + swing, kMid - 7, 4.5, 3, kBoot);
-  c.fill_ellipse(kMid - swing, kMid + 7, 4.5, 3, kBoot);
+  c.fill_ellipse(kMid + 1 + swing, kMid - 6, 5, 3.2, kBoot);
+  c.fill_ellipse(kMid + 1 - swing, kMid + 6, 5, 3.2, kBoot);
 }
 
 void weapon(Canvas& c, Weapon w, double reach, bool flash, int frame) {
+  const double m = kMid;
   switch (w) {
     case Weapon::kRifle:
-      c.fill_rect(22 + reach, kMid - 2, 22, 4, kGunMetal);
-      c.fill_rect(30 + reach, kMid + 1, 4, 5, kGunMetal);  // magazine
+      c.fill_rect(20 + reach, m - 2.5, 25, 5, kEdge);
+      c.fill_rect(21 + reach, m - 1.7, 23, 3.4, kGunMetal);
+      c.fill_rect(31 + reach, m + 1, 4, 5, kGunMetal);  // magazine
       if (flash) {
-        c.fill_polygon(
-            {44 + reach, kMid, 48, kMid - 4 - frame % 2, 47, kMid, 48, kMid + 4 + frame % 2},
-            kFlash);
-        c.fill_circle(45 + reach, kMid, 1.8, kFlashCore);
+        const double f = frame % 4 == 0 ? 5 : 3.5;
+        c.fill_polygon({45 + reach, m, 48, m - f, 47, m, 48, m + f}, kFlash);
+        c.fill_circle(45.5 + reach, m, 2, kFlashCore);
       }
       break;
     case Weapon::kShotgun:
-      c.fill_rect(20 + reach, kMid - 2.5, 10, 5, kGunStock);
-      c.fill_rect(28 + reach, kMid - 2.5, 14, 5, kGunMetal);
+      c.fill_rect(18 + reach, m - 3.2, 26, 6.4, kEdge);
+      c.fill_rect(19 + reach, m - 2.4, 10, 4.8, kGunStock);
+      c.fill_rect(29 + reach, m - 2.4, 14, 4.8, kGunMetal);
       if (flash) {
-        c.fill_circle(44 + reach, kMid, 4.5, kFlash);
-        c.fill_circle(44 + reach, kMid, 2, kFlashCore);
+        c.fill_circle(45 + reach, m, 5, kFlash);
+        c.fill_circle(45 + reach, m, 2.4, kFlashCore);
       }
       break;
     case Weapon::kSniper:
-      c.fill_rect(20 + reach, kMid - 1.5, 28 - reach, 3, kGunMetal);
-      c.fill_rect(28 + reach, kMid - 3.5, 8, 2, rgb(20, 20, 22));  // scope
-      if (flash) c.fill_circle(47, kMid, 2.5, kFlash);
+      c.fill_rect(18 + reach, m - 2, 30 - reach, 4, kEdge);
+      c.fill_rect(19 + reach, m - 1.2, 29 - reach, 2.4, kGunMetal);
+      c.fill_rect(27 + reach, m - 4.5, 9, 3, rgb(16, 16, 18));  // scope
+      if (flash) c.fill_circle(46.5, m, 2.8, kFlash);
       break;
     case Weapon::kHandgun:
-      c.fill_rect(31 + reach, kMid - 1.5, 8, 3, kGunMetal);
-      if (flash) c.fill_circle(41 + reach, kMid, 3, kFlash);
+      c.fill_rect(30 + reach, m - 2.2, 10, 4.4, kEdge);
+      c.fill_rect(31 + reach, m - 1.4, 8.5, 2.8, kGunMetal);
+      if (flash) c.fill_circle(42 + reach, m, 3.2, kFlash);
       break;
     case Weapon::kKnife:
-      c.fill_polygon({33 + reach, kMid + 5, 43 + reach, kMid + 4, 33 + reach, kMid + 8}, kBlade);
-      c.fill_rect(30 + reach, kMid + 5, 3, 3, kBoot);
-      break;
-    case Weapon::kNone:
+      c.fill_polygon({33 + reach, m + 5, 45 + reach, m + 4.5, 33 + reach, m + 8.5}, kEdge);
+      c.fill_polygon({33.8 + reach, m + 5.6, 43.5 + reach, m + 4.9, 33.8 + reach, m + 7.6}, kBlade);
+      c.fill_rect(30 + reach, m + 5, 4, 3.5, kBoot);
       break;
   }
 }
@@ -82,50 +118,59 @@ void paint_soldier(Canvas& c, Weapon w, Pose pose, int frame, int frames) {
   const double phase = frames > 1 ? 2 * eng::kPi * frame / frames : 0;
   const bool walking = pose == Pose::kWalk || pose == Pose::kFireWalk || pose == Pose::kStabWalk;
   feet(c, walking ? 5 * std::sin(phase) : 0);
-  // Pack on the back, then the torso and shoulders.
-  c.fill_rect(kMid - 12, kMid - 6, 7, 12, kUniformDark);
-  c.fill_ellipse(kMid - 1, kMid, 8, 12, kUniform);
-  c.fill_ellipse(kMid + 1, kMid - 9, 4, 4, kUniform);
-  c.fill_ellipse(kMid + 1, kMid + 9, 4, 4, kUniform);
+  // Pack, torso, shoulders.
+  c.fill_rect(kMid - 13.5, kMid - 7, 9, 14, kEdge);
+  c.fill_rect(kMid - 12.7, kMid - 6.2, 7.4, 12.4, kUniformDark);
+  c.fill_ellipse(kMid - 1, kMid, 9.6, 13.6, kEdge);
+  c.fill_ellipse(kMid - 1, kMid, 8.6, 12.6, kUniform);
+  const double breathe = pose == Pose::kStill ? 0.4 * std::sin(phase) : 0;
+  c.fill_ellipse(kMid + 1, kMid - 9.5 - breathe, 4.5, 4.5, kUniformDark);
+  c.fill_ellipse(kMid + 1, kMid + 9.5 + breathe, 4.5, 4.5, kUniformDark);
   // Arms reach for the weapon; raised and aiming poses reach further.
   const bool aiming = pose == Pose::kReady || pose == Pose::kFire || pose == Pose::kFireWalk;
   double reach = aiming ? 2 : 0;
-  if (pose == Pose::kStab || pose == Pose::kStabWalk) reach = 6 * std::sin(phase / 2);
-  const bool one_handed = w == Weapon::kKnife || w == Weapon::kNone;
-  if (one_handed) {
-    c.line(kMid + 1, kMid + 9, kMid + 9 + reach, kMid + 7, 4, kUniform);
-    c.fill_circle(kMid + 10 + reach, kMid + 7, 2.4, kSkin);
-    c.line(kMid + 1, kMid - 9, kMid + 6, kMid - 8, 4, kUniform);
-    c.fill_circle(kMid + 7, kMid - 8, 2.4, kSkin);
+  if (pose == Pose::kFire || pose == Pose::kFireWalk) reach -= frame % 2 ? 1 : 0;  // recoil
+  if (pose == Pose::kStab || pose == Pose::kStabWalk) reach = 7 * std::sin(phase / 2);
+  if (w == Weapon::kKnife) {
+    limb(c, kMid + 1, kMid + 9, kMid + 9 + reach, kMid + 7, 4, kUniform);
+    disc(c, kMid + 10 + reach, kMid + 7, 2.3, kSkin);
+    limb(c, kMid + 1, kMid - 9, kMid + 6, kMid - 8, 4, kUniform);
+    disc(c, kMid + 7, kMid - 8, 2.3, kSkin);
   } else {
     const double hand = w == Weapon::kHandgun ? 31 : 33;
-    c.line(kMid + 1, kMid - 9, hand - 2 + reach, kMid - 1, 4, kUniform);
-    c.line(kMid + 1, kMid + 9, hand - 6 + reach, kMid + 2, 4, kUniform);
-    c.fill_circle(hand - 1 + reach, kMid - 1, 2.4, kSkin);
-    c.fill_circle(hand - 5 + reach, kMid + 2, 2.4, kSkin);
+    limb(c, kMid + 1, kMid - 9, hand - 2 + reach, kMid - 1, 4, kUniform);
+    limb(c, kMid + 1, kMid + 9, hand - 6 + reach, kMid + 2, 4, kUniform);
   }
   const bool flash = (pose == Pose::kFire || pose == Pose::kFireWalk) && frame % 2 == 0;
   weapon(c, w, reach, flash, frame);
-  // Helmet last: the one round shape everyone reads as "soldier".
-  c.fill_circle(kMid, kMid, 7.5, kHelmetRim);
-  c.fill_circle(kMid, kMid, 6.2, kHelmet);
-  c.fill_circle(kMid - 1.5, kMid - 2, 2.2, rgb(110, 134, 74));
+  if (w != Weapon::kKnife) {
+    const double hand = w == Weapon::kHandgun ? 31 : 33;
+    disc(c, hand - 1 + reach, kMid - 1, 2.3, kSkin);
+    disc(c, hand - 5 + reach, kMid + 2, 2.3, kSkin);
+  }
+  // The helmet: the round shape everyone reads as "soldier".
+  disc(c, kMid, kMid, 7.4, kHelmet);
+  c.ring(kMid, kMid, 5.4, 1.2, rgb(58, 78, 34));
+  c.fill_circle(kMid - 2, kMid - 2.4, 2.4, kHelmetLight);
 }
 
 void soldier(const char* name, Weapon w, Pose pose, int frames) {
-  sprite(name, kSize, kSize, kMid, kMid, frames,
+  figure(name, frames,
          [w, pose, frames](Canvas& c, int f) { paint_soldier(c, w, pose, f, frames); });
 }
 
 void paint_citizen(Canvas& c) {
   c.clear(kClear);
   feet(c, 0);
-  // Bright civilian clothes, arms at the sides, bare head of hair.
-  c.fill_ellipse(kMid - 1, kMid, 7, 11, rgb(60, 132, 210));
-  c.fill_ellipse(kMid, kMid - 11, 3, 3.2, kSkin);
-  c.fill_ellipse(kMid, kMid + 11, 3, 3.2, kSkin);
-  c.fill_circle(kMid + 1, kMid, 6, kSkin);
-  c.fill_ellipse(kMid - 1.5, kMid, 5, 5.8, rgb(96, 58, 30));
+  // Bright clothes, arms hanging at the sides, a bare head of hair.
+  c.fill_ellipse(kMid - 1, kMid, 8, 12, kEdge);
+  c.fill_ellipse(kMid - 1, kMid, 7, 11, rgb(56, 136, 222));
+  c.fill_ellipse(kMid - 3, kMid, 3, 7, rgb(40, 104, 180));
+  disc(c, kMid + 1, kMid - 12, 2.6, kSkin);
+  disc(c, kMid + 1, kMid + 12, 2.6, kSkin);
+  disc(c, kMid + 1, kMid, 6, kSkin);
+  c.fill_ellipse(kMid - 1.2, kMid, 5.2, 6, rgb(104, 62, 30));
+  c.fill_ellipse(kMid + 5.5, kMid, 1.4, 2.6, rgb(190, 140, 100));  // nose
 }
 
 }  // namespace
@@ -150,42 +195,43 @@ void register_soldier_art() {
   soldier("s_sol_knifeattack_idle", Weapon::kKnife, Pose::kStab, 8);
   soldier("s_sol_knifeattack_move", Weapon::kKnife, Pose::kStabWalk, 8);
   // One mask for every pose, so a change of pose never moves his outline.
-  sprite(
-      "s_sol_mask", kSize, kSize, kMid, kMid, 1, [](Canvas& c, int) { c.clear(kClear); },
-      eng::Mask::box(13, 12, 35, 36));
+  figure(
+      "s_sol_mask", 1, [](Canvas& c, int) { c.clear(kClear); }, eng::Mask::box(13, 12, 35, 36));
 
-  sprite("s_man_idle", kSize, kSize, kMid, kMid, 1, [](Canvas& c, int) { paint_citizen(c); });
-  sprite(
-      "s_man_mask", kSize, kSize, kMid, kMid, 1, [](Canvas& c, int) { c.clear(kClear); },
-      eng::Mask::box(14, 12, 34, 36));
+  figure("s_man_idle", 1, [](Canvas& c, int) { paint_citizen(c); });
+  figure(
+      "s_man_mask", 1, [](Canvas& c, int) { c.clear(kClear); }, eng::Mask::box(14, 12, 34, 36));
 
-  // The ring on the ground under the selected soldier.
+  // The ring on the ground under the selected soldier, with four sights.
   sprite(
-      "s_selectring", 56, 56, 28, 28, 1,
+      "s_selectring", 72, 72, 36, 36, 1,
       [](Canvas& c, int) {
         c.clear(kClear);
-        c.ring(28, 28, 24, 3, rgb(70, 230, 255, 230));
-        c.ring(28, 28, 20, 1.5, rgb(70, 230, 255, 110));
+        c.ring(36, 36, 30, 5, rgb(10, 40, 50, 120));
+        c.ring(36, 36, 30, 3, rgb(70, 230, 255, 235));
+        c.ring(36, 36, 25, 1.5, rgb(70, 230, 255, 110));
         for (int k = 0; k < 4; ++k) {
-          const double a = eng::kPi / 2 * k;
-          c.line(28 + 20 * std::cos(a), 28 + 20 * std::sin(a), 28 + 27 * std::cos(a),
-                 28 + 27 * std::sin(a), 3, rgb(70, 230, 255, 255));
+          const double a = eng::kPi / 2 * k + eng::kPi / 4;
+          c.line(36 + 26 * std::cos(a), 36 + 26 * std::sin(a), 36 + 35 * std::cos(a),
+                 36 + 35 * std::sin(a), 3.5, rgb(70, 230, 255, 255));
         }
       },
-      eng::Mask::box(20, 20, 36, 36));
+      eng::Mask::box(26, 26, 46, 46));
 
   // The soldier switch: two helmets and a turning arrow; lit while pressed.
   sprite("s_changesol", 64, 64, 32, 32, 2, [](Canvas& c, int f) {
     c.clear(kClear);
-    c.fill_circle(32, 32, 30, f ? rgb(70, 230, 255, 220) : rgb(20, 30, 36, 190));
+    c.fill_circle(32, 32, 30, f ? rgb(70, 230, 255, 230) : rgb(16, 26, 32, 200));
     c.ring(32, 32, 29, 3, rgb(70, 230, 255, 255));
-    const Rgba ink = f ? rgb(20, 30, 36) : rgb(200, 240, 250);
+    const Rgba ink = f ? rgb(16, 26, 32) : rgb(200, 240, 250);
     c.fill_circle(23, 28, 8, ink);
     c.fill_circle(41, 36, 8, ink);
-    c.line(18, 46, 30, 46, 3, ink);
-    c.fill_polygon({30, 41, 36, 46, 30, 51}, ink);
-    c.line(46, 18, 34, 18, 3, ink);
-    c.fill_polygon({34, 13, 28, 18, 34, 23}, ink);
+    c.fill_circle(23, 28, 4, f ? rgb(70, 230, 255) : rgb(74, 98, 46));
+    c.fill_circle(41, 36, 4, f ? rgb(70, 230, 255) : rgb(74, 98, 46));
+    c.line(18, 47, 30, 47, 3, ink);
+    c.fill_polygon({30, 42, 36, 47, 30, 52}, ink);
+    c.line(46, 17, 34, 17, 3, ink);
+    c.fill_polygon({34, 12, 28, 17, 34, 22}, ink);
   });
 }
 

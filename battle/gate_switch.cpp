@@ -25,6 +25,14 @@ void object_maingateswitch::on_step() {
 void object_maingateswitch::on_draw_gui(eng::Draw& d) {
   if (world().exists<o_dayframe>()) return;
   d.sprite(sprite_index(), image_index, kGateSwitchViewX, kGateSwitchViewY);
+  d.set_font("font_ammo");
+  d.set_colour(image_index == 1 ? eng::c_lime : eng::make_colour_rgb(150, 170, 150));
+  d.set_alpha(1);
+  d.set_halign(eng::HAlign::kCenter);
+  d.set_valign(eng::VAlign::kMiddle);
+  d.text(kGateSwitchViewX + 18, kGateSwitchViewY, "OPEN GATES");
+  d.set_halign(eng::HAlign::kLeft);
+  d.set_valign(eng::VAlign::kTop);
 }
 
 void object_maingateswitch::fields(eng::FieldVisitor& v) {

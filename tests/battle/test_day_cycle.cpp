@@ -3,6 +3,8 @@
 // and what a second entry of the level keeps and rebuilds.
 
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "battle/citizen.h"
 #include "battle/day_cards.h"
@@ -11,6 +13,7 @@
 #include "battle/soldier.h"
 #include "battle/victory_defeat.h"
 #include "battle/zombie.h"
+#include "engine/runner/scenario.h"
 #include "level_harness.h"
 #include "save/save_game.h"
 
@@ -271,6 +274,53 @@ TEST(DayCycle, ANewGameHasItsCitizens) {
   Level level;
   EXPECT_EQ(level.w().count<o_man_idle>(), 4);
   for (o_man_idle* m : level.w().all<o_man_idle>()) EXPECT_EQ(m->life, 100);
+}
+
+// The whole day through the scenario runner, as a player's script: tap the
+// day card, and let the zombies walk into blast areas laid across the gate.
+TEST(DayCycle, ANewGamesDayPlayedFromOutsideEndsWithTheLastKill) {
+  Level level(false);  // for its temporary folder only
+  const std::string script =
+      "step 2\n"
+      "down 0 392 256\n"
+      "step 1\n"
+      "up 0\n"
+      "create o_mineradius 1475 690\n"
+      "create o_mineradius 1475 800\n"
+      "create o_mineradius 1475 910\n"
+      "create o_mineradius 1570 910\n"
+      "create o_mineradius 1475 1020\n"
+      "create o_mineradius 1475 1130\n"
+      "step 1500\n"
+      "dump\n";
+  eng::RunnerOptions o;
+  o.seed = 3;
+  o.data_dir = level.dir().string();
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  ASSERT_EQ(eng::run_scenario(o, game::make_world, in, out, err), 0) << err.str();
+  std::istringstream lines(out.str());
+  nlohmann::json dump;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) dump = nlohmann::json::parse(line);
+  }
+  ASSERT_TRUE(dump.contains("instances"));
+  EXPECT_EQ(dump["globals"]["newday"], 0);
+  int soldiers = 0, zombies = 0, cards = 0;
+  for (const auto& i : dump["instances"]) {
+    const std::string kind = i["kind"];
+    if (kind == "o_daysystem") {
+      EXPECT_EQ(i["fields"]["fullz"], 0);
+      EXPECT_EQ(i["fields"]["day"], 1);
+    }
+    if (kind == "object_sol_idle" && soldiers++ == 0) {
+      EXPECT_EQ(i["fields"]["cash"], 200 + 10 * 20) << "ten kills paid to soldier 1";
+    }
+    zombies += kind == "o_z01_idle";
+    cards += kind == "o_dayendcont";
+  }
+  EXPECT_EQ(zombies, 0);
+  EXPECT_EQ(cards, 1);
 }
 
 }  // namespace

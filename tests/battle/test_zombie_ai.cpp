@@ -47,8 +47,15 @@ class Field : public ::testing::Test {
   // A zombie that stands biting a soldier right beside it, so it stays on
   // whatever area lies under it.
   o_z01_idle* pinned_zombie(double x, double y) {
-    soldier(x + 22 + 5, y);
-    return zombie(x, y);
+    o_z01_idle* z = zombie(x, y);
+    object_sol_idle* s = soldier(x, y);
+    s->x = x + reach(*z, *s) - kBiteRange + 5;
+    return z;
+  }
+  // Distance between the centres of a zombie and a soldier whose boxes touch
+  // side by side.
+  static double reach(const eng::Instance& z, const eng::Instance& s) {
+    return (z.bbox().right - z.bbox().left + s.bbox().right - s.bbox().left) / 2 + kBiteRange;
   }
   // A soldier under a select ring, who draws the pay.
   object_sol_idle* selected_soldier(double x, double y) {
@@ -93,9 +100,10 @@ TEST_F(Field, ZombieChasesTheNearestSoldierRoundAWallAndBitesWithinTenPixels) {
 
 TEST_F(Field, AZombieWhoseStepBringsItInReachBitesInThatFrameAndEveryFrameAfter) {
   object_sol_idle* s = soldier(500, 300);
-  // Boxes are 22 wide: a gap of 13 closes to 11 with the step and to 9 with
-  // the motion, so the step alone leaves it out of reach this frame...
-  o_z01_idle* z = zombie(500 - 22 - 13, 300);
+  // A gap of 13 closes to 11 with the step and to 9 with the motion, so the
+  // step alone leaves it out of reach this frame...
+  o_z01_idle* z = zombie(500, 300);
+  z->x = 500 - reach(*z, *s) + kBiteRange - 13;
   step();
   EXPECT_FALSE(w().exists<o_z01bite>());
   // ...and the next frame's step brings it within 10 pixels: it bites at once.
@@ -121,11 +129,13 @@ TEST_F(Field, ZombiesPassCitizensByAndWalkStraightOnWithoutSoldiers) {
 
 TEST_F(Field, AFrozenZombieTurnsToHisSoldierButNeitherMovesNorBites) {
   object_sol_idle* s = soldier(500, 300);
-  o_z01_idle* z = zombie(500 - 22 - 5, 290, 180);
+  o_z01_idle* z = zombie(500, 290, 180);
+  z->x = 500 - reach(*z, *s) + kBiteRange - 5;
+  const double x0 = z->x;
   z->set_status(&o_z01_idle::Frozen);
   z->alarm[o_z01_idle::kFreezeTimer] = 100;
   step(5);
-  EXPECT_EQ(z->x, 500 - 22 - 5);
+  EXPECT_EQ(z->x, x0);
   EXPECT_FALSE(w().exists<o_z01bite>());
   EXPECT_EQ(z->sprite_name(), "s_z01_Frozen");
   EXPECT_EQ(z->image_speed, 0);
