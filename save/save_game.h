@@ -10,11 +10,40 @@ namespace save {
 inline constexpr const char* kSaveFile = "BUG_GARBAGE_DUMP.ini";
 inline constexpr const char* kDayFile = "playerjoystick.dat";
 
-// Writes the whole game in progress (the day file, then the save file).
+// Writes the whole game in progress: the day file, then the save file. Each
+// file is replaced atomically, so a failed or interrupted save leaves the
+// previous one whole; when the day file cannot be written the save file is
+// left as it was too, so the two always belong together.
+//
+// Save points: the day card from day 2 on, the tap on the day-end card,
+// save-and-quit in the pause menu, and the slot machine when it opens.
 void scr_save(eng::World& world);
-// Restores the game from the save file; acts only while no select ring exists.
+
+// Restores the game from the day file and the save file; acts only while no
+// select ring exists. A failed check (a tampered value, or a day file that is
+// there but cannot be read) shows "Error 63" and ends the game at once:
+// nothing more is created and the files stay as they are.
 void scr_load(eng::World& world);
-// Rewrites only the soldiers' part of the save file.
+
+// Rewrites only the soldiers' sections of the existing save file (the slot
+// machine's coins and wins), dropping those of soldiers who are gone. Makes no
+// file where there is none.
 void SaveCashOnly(eng::World& world);
+
+// True from the moment the game was told to end, also within the frame in
+// which that happened (the world only stops at the frame's end). Every save
+// path and the load stand still then, so a failed check is never followed by
+// a save that would write the tampered values back with fresh check copies;
+// callers of scr_load stop there too.
+bool game_ending(const eng::World& world);
+
+// For the day-completed room: marks a new day in the save file (a day in
+// progress, no day-end card to bring back). Changes the file only if it
+// exists, and never makes one.
+void mark_new_day(eng::World& world);
+
+// For the day-completed room's controller: marks the new day first, then
+// writes `next_day` into the day file.
+void start_next_day(eng::World& world, double next_day);
 
 }  // namespace save

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace eng {
+class World;
+}
+
+namespace save {
+
+enum class DayRead {
+  kMissing,     // no day file: the day number stays as it is
+  kOk,          // `day` holds the day number
+  kUnreadable,  // a file that is there but gives no day number
+};
+
+// Reads the day file. A file that is there but does not decrypt, or holds no
+// number under "day", is kUnreadable: it must never pass for day 0.
+DayRead read_day_file(const eng::World& world, double& day);
+
+// Replaces the day file with one holding `day`, atomically: a failed write
+// leaves the old file whole. Does nothing once the game is ending.
+bool write_day_file(eng::World& world, double day);
+
+}  // namespace save

@@ -1,0 +1,87 @@
+#include "save/placed_sections.h"
+
+#include <array>
+
+#include "save/reader.h"
+
+namespace save {
+namespace {
+
+// File order of the placed kinds. Kinds that share a section prefix write
+// keys of their own into the same sections, so each reader reads only its own.
+constexpr std::array<PlacedSection, 55> kPlaced = {{
+    {"object_item_mine"},
+    {"object_item_minimine"},
+    {"object_item_tripwire"},
+    {"object_item_claymore"},
+    {"object_item_mininuke"},
+    {"object_item_freezemine"},
+    {"object_item_poisionmine"},
+    {"object_item_blademine"},
+    {"object_item_firemine"},
+    {"object_item_woodspike"},
+    {"object_item_wirefence"},
+    {"object_item_barbedfence"},
+    {"o_it_brick"},
+    {"o_it_woodwall"},
+    {"o_it_cemwall"},
+    {"o_it_metgate"},
+    {"o_it_metgatepart"},
+    {"o_it_metdoor"},
+    {"o_it_metdoorpart"},
+    {"o_item_turbody"},
+    {"o_item_turhead"},
+    {"o_item_spturbody"},
+    {"o_item_spturhead"},
+    {"o_item_arrturbody"},
+    {"o_item_arrturhead"},
+    {"o_item_hoturbody"},
+    {"o_item_hoturhead"},
+    {"object_item_miniturrent"},
+    {"object_item_lazerturrent"},
+    {"object_item_fireturrent"},
+    {"object_item_poisionturrent"},
+    {"object_item_smartturrent"},
+    {"object_it_gas"},
+    {"object_it_C4"},
+    {"object_it_TimerC4"},
+    {"object_it_DominoC4"},
+    {"object_it_ExpShooter"},
+    {"object_it_StickBomb"},
+    {"object_it_FireRocket"},
+    {"object_it_DemoStick"},
+    {"object_it_DemoDetonator"},
+    {"object_it_DemoWire"},
+    {"object_it_GunPowder"},
+    {"o_it_sawfan"},
+    {"object_item_droidbug"},
+    {"object_item_turretbug"},
+    {"object_item_medicbug"},
+    {"object_item_guardbug"},
+    {"o_it_wrench"},
+    {"o_it_assamo"},
+    {"o_it_shotamo"},
+    {"o_it_snipamo"},
+    {"o_it_handamo"},
+    {"o_healthitem"},
+    {"o_it_cash"},
+}};
+
+}  // namespace
+
+std::span<const PlacedSection> placed_sections() { return kPlaced; }
+
+void write_placed(eng::World& world, eng::Ini& ini) {
+  for (const PlacedSection& p : kPlaced) {
+    if (p.write) p.write(world, ini);
+  }
+}
+
+void read_placed(Reader& r) {
+  for (const PlacedSection& p : kPlaced) {
+    if (r.failed()) return;
+    if (p.read) p.read(r);
+  }
+}
+
+}  // namespace save

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/files/ini.h"
+#include "save/save_game.h"
+
+namespace eng {
+class World;
+}
+
+namespace save {
+
+// A failed check: shows "Error 63" once and ends the game. Writes and deletes
+// no file, so the save file stays for the main menu's restart to clear.
+void scr_ClearAll(eng::World& world);
+
+// One run of the loader over a save file. The first failed check ends the
+// game and the run: the readers create nothing more once failed() holds.
+class Reader {
+ public:
+  Reader(eng::World& world, const eng::Ini& ini, double default_x, double default_y)
+      : world_(world), ini_(ini), default_x_(default_x), default_y_(default_y) {}
+
+  eng::World& world() const { return world_; }
+  const eng::Ini& ini() const { return ini_; }
+  // A key's number; a missing key reads as 0.
+  double real(std::string_view section, std::string_view key) const {
+    return ini_.read_real(section, key, 0);
+  }
+  bool has(std::string_view section, std::string_view key) const {
+    return ini_.key_exists(section, key);
+  }
+  // The top-level positions default to where the loading instance stands.
+  double default_x() const { return default_x_; }
+  double default_y() const { return default_y_; }
+
+  // Compares a stored check value with the one worked out from what was
+  // read; a mismatch fails the run. Returns whether the run still holds.
+  bool check(double stored, double expected);
+  void fail();
+  bool failed() const { return failed_; }
+
+ private:
+  eng::World& world_;
+  const eng::Ini& ini_;
+  double default_x_, default_y_;
+  bool failed_ = false;
+};
+
+}  // namespace save

@@ -1,0 +1,145 @@
+#include "save/top_level.h"
+
+#include "battle/day_cards.h"
+#include "battle/day_system.h"
+#include "battle/gate_switch.h"
+#include "battle/globals.h"
+#include "battle/named_kinds.h"
+#include "battle/select_ring.h"
+#include "engine/core/world.h"
+#include "engine/files/ini.h"
+#include "save/check_table.h"
+#include "save/reader.h"
+
+namespace save {
+namespace {
+
+struct Key {
+  const char* section;
+  const char* key;
+};
+
+constexpr Key kNewDay = {"10246", "244"};
+constexpr Key kZombSpawn = {"9965A", "7655A"};
+constexpr Key kZCreate = {"24525", "aaAB6a"};
+constexpr Key kZCreated = {"9924BH", "2564"};
+constexpr Key kFullZ = {"197LL", "2425PPPPPPPPH"};
+constexpr Key kMoveSpeed = {"2564", "182"};
+constexpr Key kSpeedFactor = {"889944OOPP", "2323"};
+constexpr Key kSpeedProduct = {"889944OOPP", "2458"};
+constexpr Key kAutoWarn = {"245KKPPKK", "69455TTTTKKK"};
+constexpr Key kWeaponSwitchFrame = {"DUMP_ANDROID8893", "ANDROID_DUMP0000000000000672FGHD"};
+constexpr Key kHandgunSwitchFrame = {"DUMP_ANDROID36577777HI000000000", "00000000111920000000HHIJ"};
+constexpr Key kKnifeSwitchFrame = {"DUMP_ANDROID3650000090", "000127865DUMPSTATE"};
+constexpr Key kGateX = {"DUMP994MMMMMMM", "XXXXXX09"};
+constexpr Key kGateY = {"DUMP994MMMMMMMYYYYY", "YYYYYYYY"};
+constexpr Key kGateStop = {"DUMP8900000000", "0000i0000i"};
+constexpr Key kGateFrame = {"DUMP77738", "DUMP002455425"};
+constexpr Key kGateSpeed = {"DUMP02333332", "0000000188829"};
+constexpr Key kRingX = {"0001929", "DUMPHOLD_242400HH0000000000000"};
+constexpr Key kRingY = {"0001929", "DUMPHOLD_2429000HH0000000000000"};
+constexpr Key kDayEndX = {"INFODUMP", "65DUMPALL"};
+constexpr Key kDayEndY = {"INFODUMP", "DUMPMEMORY897"};
+
+// The HUD's weapon switches come with the HUD; they are saved only when all
+// three exist.
+constexpr const char* kWeaponSwitch = "object_weap_switch";
+constexpr const char* kHandgunSwitch = "object_hgun_switch";
+constexpr const char* kKnifeSwitch = "object_knife_switch";
+
+void put(eng::Ini& ini, Key k, double v) { ini.write_real(k.section, k.key, v); }
+double get(const Reader& r, Key k) { return r.real(k.section, k.key); }
+bool has(const Reader& r, Key k) { return r.has(k.section, k.key); }
+// A position key, whose default is where the loading instance stands.
+double get_x(const Reader& r, Key k) { return has(r, k) ? get(r, k) : r.default_x(); }
+double get_y(const Reader& r, Key k) { return has(r, k) ? get(r, k) : r.default_y(); }
+
+struct Switches {
+  eng::Instance *weapon, *handgun, *knife;
+  bool all() const { return weapon && handgun && knife; }
+};
+
+Switches find_switches(const eng::World& w) {
+  return {battle::first_named(w, kWeaponSwitch), battle::first_named(w, kHandgunSwitch),
+          battle::first_named(w, kKnifeSwitch)};
+}
+
+}  // namespace
+
+void write_top_level(eng::World& w, eng::Ini& ini) {
+  const battle::Globals& g = battle::globals(w);
+  const battle::o_daysystem* days = w.first<battle::o_daysystem>();
+  put(ini, kNewDay, g.newday);
+  put(ini, kZombSpawn, days ? days->zombspawn : 0);
+  put(ini, kZCreate, days ? days->zcreate : 0);
+  put(ini, kZCreated, days ? days->zcreated : 0);
+  put(ini, kFullZ, days ? days->fullz : 0);
+  put(ini, kMoveSpeed, g.ply_move_speed);
+  const double factor = draw_speed_factor(w.random());
+  put(ini, kSpeedFactor, factor);
+  put(ini, kSpeedProduct, speed_product(g.ply_move_speed, factor));
+  put(ini, kAutoWarn, days ? days->autowarn : 0);
+
+  if (const Switches sw = find_switches(w); sw.all()) {
+    put(ini, kWeaponSwitchFrame, sw.weapon->image_index);
+    put(ini, kHandgunSwitchFrame, sw.handgun->image_index);
+    put(ini, kKnifeSwitchFrame, sw.knife->image_index);
+  }
+  if (const auto* gate = w.first<battle::object_maingateswitch>()) {
+    put(ini, kGateX, gate->x);
+    put(ini, kGateY, gate->y);
+    put(ini, kGateStop, gate->stop);
+    put(ini, kGateFrame, gate->image_index);
+    put(ini, kGateSpeed, gate->speed());
+  }
+  if (const auto* ring = w.first<battle::object_selectring>()) {
+    put(ini, kRingX, ring->x);
+    put(ini, kRingY, ring->y);
+  }
+  if (const auto* card = w.first<battle::o_dayendcont>()) {
+    put(ini, kDayEndX, card->x);
+    put(ini, kDayEndY, card->y);
+  }
+}
+
+bool read_top_level(Reader& r) {
+  eng::World& w = r.world();
+  battle::Globals& g = battle::globals(w);
+  battle::o_daysystem* days = w.first<battle::o_daysystem>();
+  g.newday = get(r, kNewDay);
+  if (days) {
+    days->zombspawn = get(r, kZombSpawn);
+    days->zcreate = get(r, kZCreate);
+    days->zcreated = get(r, kZCreated);
+    days->fullz = get(r, kFullZ);
+  }
+  g.ply_move_speed = get(r, kMoveSpeed);
+  const double product = speed_product(g.ply_move_speed, get(r, kSpeedFactor));
+  if (!r.check(get(r, kSpeedProduct), product)) return false;
+  if (days) days->autowarn = get(r, kAutoWarn);
+
+  if (const Switches sw = find_switches(w); has(r, kWeaponSwitchFrame) && sw.all()) {
+    sw.weapon->image_index = get(r, kWeaponSwitchFrame);
+    sw.handgun->image_index = get(r, kHandgunSwitchFrame);
+    sw.knife->image_index = get(r, kKnifeSwitchFrame);
+  }
+  if (has(r, kGateX)) {
+    auto* gate = w.create<battle::object_maingateswitch>(get_x(r, kGateX), get_y(r, kGateY));
+    gate->stop = get(r, kGateStop);
+    gate->image_index = get(r, kGateFrame);
+    gate->set_speed(get(r, kGateSpeed));
+  }
+  if (has(r, kRingX)) w.create<battle::object_selectring>(get_x(r, kRingX), get_y(r, kRingY));
+  if (has(r, kDayEndX)) w.create<battle::o_dayendcont>(get_x(r, kDayEndX), get_y(r, kDayEndY));
+  return true;
+}
+
+void mark_new_day(eng::Ini& ini) {
+  put(ini, kNewDay, 1);
+  if (ini.key_exists(kDayEndX.section, kDayEndX.key)) {
+    ini.key_delete(kDayEndX.section, kDayEndX.key);
+    ini.key_delete(kDayEndY.section, kDayEndY.key);
+  }
+}
+
+}  // namespace save

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace eng {
+class World;
+class Ini;
+}  // namespace eng
+
+namespace save {
+
+class Reader;
+
+// The keys that occur once in the file: the day cycle's counters, the walking
+// speed with its check pair, the HUD's weapon switches, the gate switch, the
+// select ring and the day-end card. Drawing the check factor takes a number
+// from the game's random generator.
+void write_top_level(eng::World& world, eng::Ini& ini);
+
+// Sets the counters and the walking speed, checks the speed and recreates the
+// gate switch, the select ring and the day-end card; false once the check
+// failed (nothing is created then).
+bool read_top_level(Reader& r);
+
+// Marks a new day in a file: a day in progress, and no day-end card to bring
+// back. Nothing else of the file changes.
+void mark_new_day(eng::Ini& ini);
+
+}  // namespace save
