@@ -107,7 +107,7 @@ void o_daysystem::on_step() {
     saveloaded = 1;
     autoplayerselect = 1;
     save::scr_load(w);
-    if (!alive() || w.ended()) return;
+    if (!alive() || save::game_ending(w)) return;
   }
 
   if (day >= 1 && day <= kLastDay) zombspawn = zombies_for_day(day);
