@@ -31,10 +31,13 @@ class Level {
             (info ? std::string(info->test_suite_name()) + "-" + info->name() : "x"));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    world_ = game::make_world();
-    world_->set_data_dir(eng::DataDir(dir_.string()));
-    world_->random().set_fixed_seed(seed);
-    if (start) world_->start(eng::Rooms::find("rm_level01"));
+    seed_ = seed;
+    open(start);
+  }
+  // A fresh game on the same data folder, as after quitting and starting again.
+  void reopen(bool start = true) {
+    world_.reset();
+    open(start);
   }
   ~Level() {
     world_.reset();
@@ -77,7 +80,15 @@ class Level {
   }
 
  private:
+  void open(bool start) {
+    world_ = game::make_world();
+    world_->set_data_dir(eng::DataDir(dir_.string()));
+    world_->random().set_fixed_seed(seed_);
+    if (start) world_->start(eng::Rooms::find("rm_level01"));
+  }
+
   fs::path dir_;
+  std::uint64_t seed_ = 1;
   std::unique_ptr<eng::World> world_;
 };
 

@@ -21,6 +21,7 @@ namespace {
 
 using namespace battle;
 using level_test::Level;
+namespace fs = std::filesystem;
 
 // Frame of the first spawn kick and of the first zombie, in a new game.
 int first_frame_with(Level& level, const std::function<bool()>& seen, int limit) {
@@ -259,15 +260,21 @@ TEST(DayCycle, LivesOnAcrossRoomsOnceAndRelistsTheSpawnPointsOnEveryEntry) {
   EXPECT_TRUE(level.step_until([&] { return w.count<o_z01_idle>() == 20; }, 3000));
 }
 
-TEST(DayCycle, WithASaveFileTheLevelMakesNeitherSoldiersNorCitizens) {
-  Level level(false);
-  std::ofstream(level.dir() / save::kSaveFile) << "[10246]\n244=1\n";
-  level.w().start(eng::Rooms::find("rm_level01"));
-  EXPECT_FALSE(level.w().exists<o_man_idle>());
+TEST(DayCycle, AGameContinuedFromASaveHasExactlyTheSavedSquadAndCitizens) {
+  Level level;
   level.step(3);
-  EXPECT_FALSE(level.w().exists<object_sol_idle>());
+  level.w().first<o_man_idle>()->destroy();  // three citizens left to save
+  level.step();
+  save::scr_save(level.w());
+  ASSERT_TRUE(fs::exists(level.dir() / save::kSaveFile));
+
+  level.reopen();
+  EXPECT_FALSE(level.w().exists<o_man_idle>()) << "the room places none when a save exists";
+  level.step(3);
   EXPECT_EQ(level.days().saveloaded, 1);
   EXPECT_EQ(level.days().autoplayerselect, 1);
+  EXPECT_EQ(level.w().count<o_man_idle>(), 3) << "the saved ones, not doubled";
+  EXPECT_EQ(level.w().count<object_sol_idle>(), 2) << "no new game's squad on top";
 }
 
 TEST(DayCycle, ANewGameHasItsCitizens) {
