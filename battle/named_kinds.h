@@ -14,11 +14,7 @@ namespace battle {
 // (screens, HUD controls): a kind that is not registered has no instances.
 bool exists_named(const eng::World& world, std::string_view kind);
 eng::Instance* first_named(const eng::World& world, std::string_view kind);
-// Any instance of the named kind overlapping `self`.
-bool overlaps_named(eng::World& world, const eng::Instance& self, std::string_view kind);
 // A named numeric field of an instance, or `fallback` when it has none.
 double field_or(eng::Instance& inst, std::string_view field, double fallback);
-// Writes a named numeric field; false when the instance has none.
-bool set_field(eng::Instance& inst, std::string_view field, double value);
 
 }  // namespace battle

@@ -5,6 +5,7 @@
 #include "battle/globals.h"
 #include "battle/level_controller.h"
 #include "battle/named_kinds.h"
+#include "battle/press_boxes.h"
 #include "battle/soldier.h"
 #include "battle/zombie.h"
 #include "engine/core/kinds.h"
@@ -94,7 +95,7 @@ void o_changesol::on_step() {
                              "o_close_tutorial", "o_SlotBkg"}) {
     if (exists_named(w, screen)) return;
   }
-  if (eng::Instance* ui = w.first<object_UIcontroller>(); ui && field_or(*ui, "gui_lock", 1) != 1) {
+  if (const object_UIcontroller* ui = w.first<object_UIcontroller>(); ui && ui->gui_lock != 1) {
     return;
   }
   if (eng::Instance* j = first_named(w, "o_joyrotate_frame");
@@ -109,7 +110,7 @@ void o_changesol::on_step() {
 
   scr_SetUpSoldierID(w);
 
-  const bool pressed = overlaps_named(w, *this, "object_pressbox");
+  const bool pressed = w.overlapping<object_pressbox>(*this) != nullptr;
   if (pressed) {
     if (image_index == 0) {
       image_index = 1;

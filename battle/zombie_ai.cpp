@@ -142,6 +142,7 @@ void take_statuses(eng::World& w, o_z01_idle& z) {
 // One zombie's turn; it ends early when the zombie dies.
 void zombie_turn(eng::World& w, o_z01_idle& z) {
   const object_sol_idle* s = w.nearest<object_sol_idle>(z.x, z.y);
+  if (!s) return;
   if (z.zomb01health <= 0) {
     w.change<o_z01_die01>(z, true);
     scr_RewardPlayer(w);
