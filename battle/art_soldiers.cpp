@@ -149,9 +149,9 @@ void paint_soldier(Canvas& c, Weapon w, Pose pose, int frame, int frames) {
     disc(c, hand - 5 + reach, kMid + 2, 2.3, kSkin);
   }
   // The helmet: the round shape everyone reads as "soldier".
-  disc(c, kMid, kMid, 7.4, kHelmet);
-  c.ring(kMid, kMid, 5.4, 1.2, rgb(58, 78, 34));
-  c.fill_circle(kMid - 2, kMid - 2.4, 2.4, kHelmetLight);
+  disc(c, kMid - 1, kMid, 6.4, kHelmet);
+  c.ring(kMid - 1, kMid, 4.6, 1.1, rgb(58, 78, 34));
+  c.fill_circle(kMid - 2.8, kMid - 2.2, 2.1, kHelmetLight);
 }
 
 void soldier(const char* name, Weapon w, Pose pose, int frames) {
