@@ -57,18 +57,18 @@ void SaveCashOnly(eng::World& world) {
   ini.save(path);
 }
 
-void mark_new_day(eng::World& world) {
-  if (game_ending(world)) return;
+bool mark_new_day(eng::World& world) {
+  if (game_ending(world)) return false;
+  if (!world.files().exists(kSaveFile)) return true;
   const auto path = world.files().path(kSaveFile);
   eng::Ini ini = eng::Ini::load(path);
-  if (!ini.existed()) return;
+  if (!ini.existed()) return false;
   mark_new_day(ini);
-  ini.save(path);
+  return ini.save(path);
 }
 
 void start_next_day(eng::World& world, double next_day) {
-  mark_new_day(world);
-  write_day_file(world, next_day);
+  if (mark_new_day(world)) write_day_file(world, next_day);
 }
 
 }  // namespace save

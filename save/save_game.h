@@ -39,11 +39,13 @@ bool game_ending(const eng::World& world);
 
 // For the day-completed room: marks a new day in the save file (a day in
 // progress, no day-end card to bring back). Changes the file only if it
-// exists, and never makes one.
-void mark_new_day(eng::World& world);
+// exists, and never makes one. False when the file could not be rewritten.
+bool mark_new_day(eng::World& world);
 
 // For the day-completed room's controller: marks the new day first, then
-// writes `next_day` into the day file.
+// writes `next_day` into the day file. When the mark cannot be written the
+// day file keeps the finished day, so the next entry brings back the day-end
+// card of that day rather than skipping one.
 void start_next_day(eng::World& world, double next_day);
 
 }  // namespace save
