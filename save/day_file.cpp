@@ -1,5 +1,7 @@
 #include "save/day_file.h"
 
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "engine/files/crypto_map.h"
 #include "save/reader.h"
@@ -7,8 +9,15 @@
 
 namespace save {
 namespace {
+
 constexpr const char* kDayKey = "day";
-}
+// The days a game in progress can be on: 0 before a new game's first day
+// card, then 1 to 100 (clearing day 100 wins, so 101 never reaches the level).
+constexpr double kLastDay = 100;
+
+bool is_day(double d) { return d >= 0 && d <= kLastDay && std::floor(d) == d; }
+
+}  // namespace
 
 DayRead read_day_file(const eng::World& world, double& day) {
   if (!world.files().exists(kDayFile)) return DayRead::kMissing;
@@ -16,7 +25,7 @@ DayRead read_day_file(const eng::World& world, double& day) {
   if (eng::load_map(world.files().path(kDayFile), map) != eng::MapLoad::kOk) {
     return DayRead::kUnreadable;
   }
-  if (!map.is_number(kDayKey)) return DayRead::kUnreadable;
+  if (!map.is_number(kDayKey) || !is_day(map.number(kDayKey))) return DayRead::kUnreadable;
   day = map.number(kDayKey);
   return DayRead::kOk;
 }

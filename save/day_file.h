@@ -13,7 +13,8 @@ enum class DayRead {
 };
 
 // Reads the day file. A file that is there but does not decrypt, or holds no
-// number under "day", is kUnreadable: it must never pass for day 0.
+// day of the game (a whole number from 0 to 100) under "day", is kUnreadable:
+// it must never pass for day 0.
 DayRead read_day_file(const eng::World& world, double& day);
 
 // Replaces the day file with one holding `day`, atomically: a failed write

@@ -12,6 +12,7 @@
 #include "save/zombie_sections.h"
 
 namespace save {
+
 void scr_save(eng::World& world) {
   if (game_ending(world)) return;
   const battle::o_daysystem* days = world.first<battle::o_daysystem>();

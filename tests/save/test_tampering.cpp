@@ -154,6 +154,10 @@ TEST(Tampering, ADayFileThatGivesNoDayFailsTheCheck) {
   no_day.set("level", 4);
   eng::ValueMap text_day;
   text_day.set("day", "four");
+  eng::ValueMap half_day;
+  half_day.set("day", 3.5);
+  eng::ValueMap far_day;
+  far_day.set("day", 3.4e77);
   struct Case {
     const char* name;
     std::function<void(const fs::path&)> write;
@@ -163,6 +167,8 @@ TEST(Tampering, ADayFileThatGivesNoDayFailsTheCheck) {
       {"empty", [](const fs::path& p) { write_bytes(p, ""); }},
       {"no day key", [&](const fs::path& p) { ASSERT_TRUE(eng::save_map(p, no_day)); }},
       {"day not a number", [&](const fs::path& p) { ASSERT_TRUE(eng::save_map(p, text_day)); }},
+      {"half a day", [&](const fs::path& p) { ASSERT_TRUE(eng::save_map(p, half_day)); }},
+      {"beyond the last day", [&](const fs::path& p) { ASSERT_TRUE(eng::save_map(p, far_day)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
