@@ -1,5 +1,7 @@
 #include "save/reader.h"
 
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "save/check_table.h"
 
@@ -18,6 +20,13 @@ void scr_ClearAll(eng::World& world) {
   if (game_ending(world)) return;
   world.message(kCheckFailed);
   world.end_game(kCheckFailed);
+}
+
+double Reader::real(std::string_view section, std::string_view key) {
+  const double v = ini_.read_real(section, key, 0);
+  if (std::isfinite(v) && std::fabs(v) <= kLargestNumber) return v;
+  fail();
+  return 0;
 }
 
 bool Reader::check(double stored, double expected) {

@@ -15,6 +15,9 @@ namespace save {
 // no file, so the save file stays for the main menu's restart to clear.
 void scr_ClearAll(eng::World& world);
 
+// Far beyond any position, count, cash or frame that play can reach.
+inline constexpr double kLargestNumber = 1e9;
+
 // One run of the loader over a save file. The first failed check ends the
 // game and the run: the readers create nothing more once failed() holds.
 class Reader {
@@ -24,10 +27,11 @@ class Reader {
 
   eng::World& world() const { return world_; }
   const eng::Ini& ini() const { return ini_; }
-  // A key's number; a missing key reads as 0.
-  double real(std::string_view section, std::string_view key) const {
-    return ini_.read_real(section, key, 0);
-  }
+  // A key's number; a missing key reads as 0. A number that no state of the
+  // game holds (not finite, or beyond kLargestNumber either way) marks the
+  // file as damaged and fails the run, since the runtime turns positions and
+  // frames into whole numbers; it reads as 0.
+  double real(std::string_view section, std::string_view key);
   bool has(std::string_view section, std::string_view key) const {
     return ini_.key_exists(section, key);
   }

@@ -160,7 +160,9 @@ void write_one(eng::Ini& ini, object_sol_idle& s, int index) {
 // False when a check failed; the soldier keeps what was read up to it.
 bool read_one(Reader& r, int index) {
   const std::string main = section_name(kMain, index);
-  auto* s = r.world().create<object_sol_idle>(r.real(main, kX), r.real(main, kY));
+  const double x = r.real(main, kX), y = r.real(main, kY);
+  if (r.failed()) return false;
+  auto* s = r.world().create<object_sol_idle>(x, y);
   s->image_speed = r.real(main, kFrameSpeed);
   s->image_angle = r.real(main, kAngle);
   s->Individual_ID = r.real(main, kIndividualId);
@@ -173,7 +175,7 @@ bool read_one(Reader& r, int index) {
     const double stored = r.real(section_name(row.check_prefix, index), row.check_key);
     if (!r.check(stored, check_copy(*soldier_check(row.field), value))) return false;
   }
-  return true;
+  return !r.failed();
 }
 
 }  // namespace

@@ -48,11 +48,11 @@ constexpr const char* kHandgunSwitch = "object_hgun_switch";
 constexpr const char* kKnifeSwitch = "object_knife_switch";
 
 void put(eng::Ini& ini, Key k, double v) { ini.write_real(k.section, k.key, v); }
-double get(const Reader& r, Key k) { return r.real(k.section, k.key); }
+double get(Reader& r, Key k) { return r.real(k.section, k.key); }
 bool has(const Reader& r, Key k) { return r.has(k.section, k.key); }
 // A position key, whose default is where the loading instance stands.
-double get_x(const Reader& r, Key k) { return has(r, k) ? get(r, k) : r.default_x(); }
-double get_y(const Reader& r, Key k) { return has(r, k) ? get(r, k) : r.default_y(); }
+double get_x(Reader& r, Key k) { return has(r, k) ? get(r, k) : r.default_x(); }
+double get_y(Reader& r, Key k) { return has(r, k) ? get(r, k) : r.default_y(); }
 
 struct Switches {
   eng::Instance *weapon, *handgun, *knife;
@@ -114,6 +114,7 @@ bool read_top_level(Reader& r) {
     days->fullz = get(r, kFullZ);
   }
   g.ply_move_speed = get(r, kMoveSpeed);
+  if (r.failed()) return false;
   const double product = speed_product(g.ply_move_speed, get(r, kSpeedFactor));
   if (!r.check(get(r, kSpeedProduct), product)) return false;
   if (days) days->autowarn = get(r, kAutoWarn);
@@ -123,15 +124,28 @@ bool read_top_level(Reader& r) {
     sw.handgun->image_index = get(r, kHandgunSwitchFrame);
     sw.knife->image_index = get(r, kKnifeSwitchFrame);
   }
+  // Each instance's keys are read before it is made, so that a damaged
+  // number makes none.
   if (has(r, kGateX)) {
-    auto* gate = w.create<battle::object_maingateswitch>(get_x(r, kGateX), get_y(r, kGateY));
-    gate->stop = get(r, kGateStop);
-    gate->image_index = get(r, kGateFrame);
-    gate->set_speed(get(r, kGateSpeed));
+    const double x = get_x(r, kGateX), y = get_y(r, kGateY);
+    const double stop = get(r, kGateStop), frame = get(r, kGateFrame), speed = get(r, kGateSpeed);
+    if (r.failed()) return false;
+    auto* gate = w.create<battle::object_maingateswitch>(x, y);
+    gate->stop = stop;
+    gate->image_index = frame;
+    gate->set_speed(speed);
   }
-  if (has(r, kRingX)) w.create<battle::object_selectring>(get_x(r, kRingX), get_y(r, kRingY));
-  if (has(r, kDayEndX)) w.create<battle::o_dayendcont>(get_x(r, kDayEndX), get_y(r, kDayEndY));
-  return true;
+  if (has(r, kRingX)) {
+    const double x = get_x(r, kRingX), y = get_y(r, kRingY);
+    if (r.failed()) return false;
+    w.create<battle::object_selectring>(x, y);
+  }
+  if (has(r, kDayEndX)) {
+    const double x = get_x(r, kDayEndX), y = get_y(r, kDayEndY);
+    if (r.failed()) return false;
+    w.create<battle::o_dayendcont>(x, y);
+  }
+  return !r.failed();
 }
 
 void mark_new_day(eng::Ini& ini) {

@@ -124,7 +124,9 @@ void read_zombies(Reader& r) {
   for (int index = 0; !r.failed(); ++index) {
     const std::string s = section_name(kZombiePrefix, index);
     if (!r.has(s, zk::kMarker)) return;
-    auto* z = r.world().create<o_z01_idle>(r.real(s, zk::kX), r.real(s, zk::kY));
+    const double x = r.real(s, zk::kX), y = r.real(s, zk::kY);
+    if (r.failed()) return;
+    auto* z = r.world().create<o_z01_idle>(x, y);
     z->act = r.real(s, zk::kAct);
     z->homtarg = r.real(s, zk::kHomtarg);
     z->image_index = r.real(s, zk::kFrame);
@@ -162,7 +164,9 @@ void read_citizens(Reader& r) {
   for (int index = 0; !r.failed(); ++index) {
     const std::string s = section_name(kCitizenPrefix, index);
     if (!r.has(s, ck::kMarker)) return;
-    auto* c = r.world().create<o_man_idle>(r.real(s, ck::kX), r.real(s, ck::kY));
+    const double x = r.real(s, ck::kX), y = r.real(s, ck::kY);
+    if (r.failed()) return;
+    auto* c = r.world().create<o_man_idle>(x, y);
     c->life = r.real(s, ck::kLife);
   }
 }

@@ -187,6 +187,37 @@ TEST(Tampering, ADayFileThatGivesNoDayFailsTheCheck) {
   }
 }
 
+TEST(Tampering, ANumberNoGameHoldsMarksTheFileDamaged) {
+  // Unchecked keys too: the zombie's x, the gate switch's frame, a soldier's
+  // facing; each with values that no play reaches.
+  const SavedColony saved;
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"65455574522230", "8764554"},
+      {"DUMP77738", "DUMP002455425"},
+      {"GARBAGEDUMP000000000230000091HG1", "OIOOOOOOOOI"}};
+  for (const auto& [section, key] : keys) {
+    for (const char* value : {"nan", "inf", "-inf", "1e300", "-2e9"}) {
+      SCOPED_TRACE(section + " " + key + "=" + value);
+      const IniLine* line = nullptr;
+      const auto lines = ini_lines(saved.save_text);
+      for (const IniLine& l : lines) {
+        if (l.section == section && l.key == key) line = &l;
+      }
+      ASSERT_NE(line, nullptr);
+      Folder folder;
+      const std::string text = with_line(saved.save_text, line->line, key + "=" + value);
+      write_bytes(folder.save_file(), text);
+      write_bytes(folder.day_file(), saved.day_bytes);
+      auto w = enter_level(folder.dir());
+      w->run_frame();
+      EXPECT_EQ(messages_saying(*w, "Error 63"), 1);
+      EXPECT_TRUE(w->ended());
+      EXPECT_FALSE(w->exists<o_man_idle>()) << "nothing after it is made";
+      EXPECT_EQ(bytes_of(folder.save_file()), text);
+    }
+  }
+}
+
 TEST(Tampering, AMissingDayFileKeepsTheDayAndLoadsTheRest) {
   const SavedColony saved;
   Folder folder;
