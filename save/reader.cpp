@@ -22,11 +22,19 @@ void scr_ClearAll(eng::World& world) {
   world.end_game(kCheckFailed);
 }
 
-double Reader::real(std::string_view section, std::string_view key) {
+double Reader::bounded(std::string_view section, std::string_view key, double largest) {
   const double v = ini_.read_real(section, key, 0);
-  if (std::isfinite(v) && std::fabs(v) <= kLargestNumber) return v;
+  if (std::isfinite(v) && std::fabs(v) <= largest) return v;
   fail();
   return 0;
+}
+
+double Reader::real(std::string_view section, std::string_view key) {
+  return bounded(section, key, kLargestValue);
+}
+
+double Reader::place(std::string_view section, std::string_view key) {
+  return bounded(section, key, kLargestPlace);
 }
 
 bool Reader::check(double stored, double expected) {

@@ -15,8 +15,11 @@ namespace save {
 // no file, so the save file stays for the main menu's restart to clear.
 void scr_ClearAll(eng::World& world);
 
-// Far beyond any position, count, cash or frame that play can reach.
-inline constexpr double kLargestNumber = 1e9;
+// Far beyond what play reaches: any count, cash or counter, and any place,
+// motion or animation of an instance (the runtime turns places and frames
+// into whole numbers, and a frame is drawn at the place its motion reaches).
+inline constexpr double kLargestValue = 1e15;
+inline constexpr double kLargestPlace = 1e6;
 
 // One run of the loader over a save file. The first failed check ends the
 // game and the run: the readers create nothing more once failed() holds.
@@ -28,10 +31,16 @@ class Reader {
   eng::World& world() const { return world_; }
   const eng::Ini& ini() const { return ini_; }
   // A key's number; a missing key reads as 0. A number that no state of the
-  // game holds (not finite, or beyond kLargestNumber either way) marks the
-  // file as damaged and fails the run, since the runtime turns positions and
-  // frames into whole numbers; it reads as 0.
+  // game holds marks the file as damaged: it fails the run and reads as 0.
+  // real() takes game values (counts, cash, counters) up to kLargestValue,
+  // place() positions, frames, angles, directions and speeds up to
+  // kLargestPlace, either way.
   double real(std::string_view section, std::string_view key);
+  double place(std::string_view section, std::string_view key);
+  // A stored check value, as written: only compared, so any number will do.
+  double stored(std::string_view section, std::string_view key) const {
+    return ini_.read_real(section, key, 0);
+  }
   bool has(std::string_view section, std::string_view key) const {
     return ini_.key_exists(section, key);
   }
@@ -46,6 +55,8 @@ class Reader {
   bool failed() const { return failed_; }
 
  private:
+  double bounded(std::string_view section, std::string_view key, double largest);
+
   eng::World& world_;
   const eng::Ini& ini_;
   double default_x_, default_y_;

@@ -160,19 +160,19 @@ void write_one(eng::Ini& ini, object_sol_idle& s, int index) {
 // False when a check failed; the soldier keeps what was read up to it.
 bool read_one(Reader& r, int index) {
   const std::string main = section_name(kMain, index);
-  const double x = r.real(main, kX), y = r.real(main, kY);
+  const double x = r.place(main, kX), y = r.place(main, kY);
   if (r.failed()) return false;
   auto* s = r.world().create<object_sol_idle>(x, y);
-  s->image_speed = r.real(main, kFrameSpeed);
-  s->image_angle = r.real(main, kAngle);
+  s->image_speed = r.place(main, kFrameSpeed);
+  s->image_angle = r.place(main, kAngle);
   s->Individual_ID = r.real(main, kIndividualId);
-  s->set_direction(r.real(main, kDirection));
+  s->set_direction(r.place(main, kDirection));
   s->solnum = r.real(main, kSolnum);
   for (const Row& row : kRows) {
     const double value = r.real(section_name(row.value_prefix, index), row.key);
     s->*row.member = value;
     if (!row.check_key) continue;
-    const double stored = r.real(section_name(row.check_prefix, index), row.check_key);
+    const double stored = r.stored(section_name(row.check_prefix, index), row.check_key);
     if (!r.check(stored, check_copy(*soldier_check(row.field), value))) return false;
   }
   return !r.failed();

@@ -49,10 +49,11 @@ constexpr const char* kKnifeSwitch = "object_knife_switch";
 
 void put(eng::Ini& ini, Key k, double v) { ini.write_real(k.section, k.key, v); }
 double get(Reader& r, Key k) { return r.real(k.section, k.key); }
+double get_place(Reader& r, Key k) { return r.place(k.section, k.key); }
 bool has(const Reader& r, Key k) { return r.has(k.section, k.key); }
 // A position key, whose default is where the loading instance stands.
-double get_x(Reader& r, Key k) { return has(r, k) ? get(r, k) : r.default_x(); }
-double get_y(Reader& r, Key k) { return has(r, k) ? get(r, k) : r.default_y(); }
+double get_x(Reader& r, Key k) { return has(r, k) ? get_place(r, k) : r.default_x(); }
+double get_y(Reader& r, Key k) { return has(r, k) ? get_place(r, k) : r.default_y(); }
 
 struct Switches {
   eng::Instance *weapon, *handgun, *knife;
@@ -113,22 +114,24 @@ bool read_top_level(Reader& r) {
     days->zcreated = get(r, kZCreated);
     days->fullz = get(r, kFullZ);
   }
-  g.ply_move_speed = get(r, kMoveSpeed);
+  g.ply_move_speed = get_place(r, kMoveSpeed);
   if (r.failed()) return false;
-  const double product = speed_product(g.ply_move_speed, get(r, kSpeedFactor));
-  if (!r.check(get(r, kSpeedProduct), product)) return false;
+  const double product =
+      speed_product(g.ply_move_speed, r.stored(kSpeedFactor.section, kSpeedFactor.key));
+  if (!r.check(r.stored(kSpeedProduct.section, kSpeedProduct.key), product)) return false;
   if (days) days->autowarn = get(r, kAutoWarn);
 
   if (const Switches sw = find_switches(w); has(r, kWeaponSwitchFrame) && sw.all()) {
-    sw.weapon->image_index = get(r, kWeaponSwitchFrame);
-    sw.handgun->image_index = get(r, kHandgunSwitchFrame);
-    sw.knife->image_index = get(r, kKnifeSwitchFrame);
+    sw.weapon->image_index = get_place(r, kWeaponSwitchFrame);
+    sw.handgun->image_index = get_place(r, kHandgunSwitchFrame);
+    sw.knife->image_index = get_place(r, kKnifeSwitchFrame);
   }
   // Each instance's keys are read before it is made, so that a damaged
   // number makes none.
   if (has(r, kGateX)) {
     const double x = get_x(r, kGateX), y = get_y(r, kGateY);
-    const double stop = get(r, kGateStop), frame = get(r, kGateFrame), speed = get(r, kGateSpeed);
+    const double stop = get(r, kGateStop), frame = get_place(r, kGateFrame);
+    const double speed = get_place(r, kGateSpeed);
     if (r.failed()) return false;
     auto* gate = w.create<battle::object_maingateswitch>(x, y);
     gate->stop = stop;

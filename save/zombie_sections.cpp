@@ -124,16 +124,16 @@ void read_zombies(Reader& r) {
   for (int index = 0; !r.failed(); ++index) {
     const std::string s = section_name(kZombiePrefix, index);
     if (!r.has(s, zk::kMarker)) return;
-    const double x = r.real(s, zk::kX), y = r.real(s, zk::kY);
+    const double x = r.place(s, zk::kX), y = r.place(s, zk::kY);
     if (r.failed()) return;
     auto* z = r.world().create<o_z01_idle>(x, y);
     z->act = r.real(s, zk::kAct);
     z->homtarg = r.real(s, zk::kHomtarg);
-    z->image_index = r.real(s, zk::kFrame);
-    z->image_speed = r.real(s, zk::kFrameSpeed);
-    z->image_angle = r.real(s, zk::kAngle);
-    z->set_direction(r.real(s, zk::kDirection));
-    z->set_speed(r.real(s, zk::kSpeed));
+    z->image_index = r.place(s, zk::kFrame);
+    z->image_speed = r.place(s, zk::kFrameSpeed);
+    z->image_angle = r.place(s, zk::kAngle);
+    z->set_direction(r.place(s, zk::kDirection));
+    z->set_speed(r.place(s, zk::kSpeed));
     z->zomb01health = r.real(s, zk::kHealth);
     z->dead = r.real(s, zk::kDead);
     z->shot = r.real(s, zk::kShot);
@@ -164,7 +164,7 @@ void read_citizens(Reader& r) {
   for (int index = 0; !r.failed(); ++index) {
     const std::string s = section_name(kCitizenPrefix, index);
     if (!r.has(s, ck::kMarker)) return;
-    const double x = r.real(s, ck::kX), y = r.real(s, ck::kY);
+    const double x = r.place(s, ck::kX), y = r.place(s, ck::kY);
     if (r.failed()) return;
     auto* c = r.world().create<o_man_idle>(x, y);
     c->life = r.real(s, ck::kLife);

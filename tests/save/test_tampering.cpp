@@ -188,15 +188,16 @@ TEST(Tampering, ADayFileThatGivesNoDayFailsTheCheck) {
 }
 
 TEST(Tampering, ANumberNoGameHoldsMarksTheFileDamaged) {
-  // Unchecked keys too: the zombie's x, the gate switch's frame, a soldier's
-  // facing; each with values that no play reaches.
+  // Unchecked keys too: the zombie's x and health, the gate switch's frame, a
+  // soldier's facing; each with values that no play reaches.
   const SavedColony saved;
   const std::vector<std::pair<std::string, std::string>> keys = {
       {"65455574522230", "8764554"},
+      {"65455574522230", "88658655685333"},
       {"DUMP77738", "DUMP002455425"},
       {"GARBAGEDUMP000000000230000091HG1", "OIOOOOOOOOI"}};
   for (const auto& [section, key] : keys) {
-    for (const char* value : {"nan", "inf", "-inf", "1e300", "-2e9"}) {
+    for (const char* value : {"nan", "inf", "-inf", "1e300", "-2e16"}) {
       SCOPED_TRACE(section + " " + key + "=" + value);
       const IniLine* line = nullptr;
       const auto lines = ini_lines(saved.save_text);
