@@ -11,10 +11,7 @@ namespace {
 constexpr const char* kCheckFailed = "Error 63";
 }
 
-bool game_ending(const eng::World& world) {
-  // end_game() records its reason at once and stops the loop at the frame's end.
-  return world.ended() || !world.end_reason().empty();
-}
+bool game_ending(const eng::World& world) { return world.ending(); }
 
 void scr_ClearAll(eng::World& world) {
   if (game_ending(world)) return;

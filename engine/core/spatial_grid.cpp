@@ -13,12 +13,15 @@ void SpatialGrid::reset(double width, double height) {
 }
 
 void SpatialGrid::cell_range(const Box& b, int& c0, int& r0, int& c1, int& r1) const {
-  auto col = [this](double x) {
-    return std::clamp(static_cast<int>(std::floor((x + kMargin) / kCell)), 0, cols_ - 1);
+  // Clamped as reals before the cast, so a position far outside the room
+  // (or not a number at all) lands in a border cell instead of overflowing.
+  auto cell = [](double v, int count) {
+    const double c = std::floor((v + kMargin) / kCell);
+    if (!(c >= 0)) return 0;
+    return c >= count - 1 ? count - 1 : static_cast<int>(c);
   };
-  auto row = [this](double y) {
-    return std::clamp(static_cast<int>(std::floor((y + kMargin) / kCell)), 0, rows_ - 1);
-  };
+  auto col = [&](double x) { return cell(x, cols_); };
+  auto row = [&](double y) { return cell(y, rows_); };
   c0 = col(b.left);
   c1 = col(b.right);
   r0 = row(b.top);

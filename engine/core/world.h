@@ -108,6 +108,8 @@ class World {
   // Stops the loop at the end of this frame; nothing runs after it.
   void end_game(std::string reason);
   bool ended() const { return ended_; }
+  // True from the moment end_game was asked for, before the frame is over.
+  bool ending() const { return ended_ || end_pending_; }
   const std::string& end_reason() const { return end_reason_; }
   const DisplayList& display_list() const { return display_; }
   const std::vector<DrawnText>& drawn_texts() const { return draw_.texts(); }

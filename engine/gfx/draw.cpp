@@ -32,8 +32,10 @@ void Draw::sprite_ext(SpriteId s, double frame, double x, double y, double xscal
                       double angle, Colour blend, double alpha) {
   if (s == kNoSprite || alpha <= 0) return;
   const int frames = Sprites::get(s).frames;
-  int f = static_cast<int>(std::floor(frame)) % frames;
-  if (f < 0) f += frames;
+  // Wrapped as a real first: a frame far out of range must not overflow an int.
+  double wrapped = std::isfinite(frame) ? std::fmod(std::floor(frame), frames) : 0.0;
+  if (wrapped < 0) wrapped += frames;
+  const int f = static_cast<int>(wrapped);
   out_.cmds.push_back(SpriteCmd{s, f, vx(x), vy(y), xscale, yscale, angle, blend, alpha});
 }
 
