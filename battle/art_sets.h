@@ -7,6 +7,7 @@ void register_soldier_art();
 void register_zombie_art();
 void register_effect_art();
 void register_day_art();
+void register_rewards_art();
 void register_placed_stub_art();
 
 }  // namespace battle::art

@@ -4,7 +4,11 @@
 
 #include "battle/day_system.h"
 #include "battle/globals.h"
+#include "battle/green_glows.h"
+#include "battle/named_kinds.h"
+#include "battle/popup.h"
 #include "battle/press_boxes.h"
+#include "battle/rewards_room.h"
 #include "battle/soldier.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
@@ -13,15 +17,26 @@
 namespace battle {
 namespace {
 
-constexpr double kCentreX = 392, kCentreY = 256;
-constexpr int kDayCardWait = 50;
-
 void keep_at_view_centre(eng::Instance& in) {
   const eng::View& v = in.world().view();
-  in.move_to(v.x + kCentreX, v.y + kCentreY);
+  in.move_to(v.x + kViewCentreX, v.y + kViewCentreY);
 }
 
+void caption(eng::Draw& d, double y, std::string_view text, eng::Colour colour) {
+  d.set_font("font_ammo");
+  d.set_colour(colour);
+  d.set_alpha(1);
+  d.set_halign(eng::HAlign::kCenter);
+  d.text(kViewCentreX, y, text);
+  d.set_halign(eng::HAlign::kLeft);
+}
+
+constexpr eng::Colour kDimText = eng::make_colour_rgb(150, 170, 150);
+constexpr eng::Colour kGoldText = eng::make_colour_rgb(240, 200, 70);
+
 }  // namespace
+
+long day_card_number(double day) { return static_cast<long>(day - 1) - 100; }
 
 // --- day card ---
 
@@ -32,7 +47,7 @@ void o_dayframe::on_create() {
   o_daysystem* days = w.first<o_daysystem>();
   if (!days) return;
   if (days->day != 0) {
-    alarm[0] = kDayCardWait;
+    alarm[0] = kWaitFrames;
     if (days->day != 1) save::scr_save(w);
   } else {
     // A new game's first day: ready at once, nothing to save yet.
@@ -57,17 +72,19 @@ void o_dayframe::on_release() {
 }
 
 void o_dayframe::on_draw_gui(eng::Draw& d) {
-  d.sprite(sprite_index(), image_index, kCentreX, kCentreY);
+  d.sprite(sprite_index(), image_index, kViewCentreX, kViewCentreY);
   const o_daysystem* days = world().first<o_daysystem>();
   if (!days) return;
-  // The days left, counting this one, as a countdown: -100 on day 1.
-  const long left = static_cast<long>(days->day - 1) - 100;
+  caption(d, kViewCentreY - 88, "DAYS TO HOLD THE COLONY", kDimText);
   d.set_font("font_Acme");
   d.set_colour(eng::c_lime);
   d.set_alpha(1);
   d.set_halign(eng::HAlign::kCenter);
-  d.text_transformed(kCentreX, kCentreY - 20, std::to_string(left), 2.5, 2.5, 0);
+  d.text_transformed(kViewCentreX, kViewCentreY - 20, std::to_string(day_card_number(days->day)),
+                     2.5, 2.5, 0);
   d.set_halign(eng::HAlign::kLeft);
+  caption(d, kViewCentreY + 66, image_index == 1 ? "TAP TO BEGIN THE DAY" : "GET READY...",
+          image_index == 1 ? eng::c_lime : kDimText);
 }
 
 // --- day-end card ---
@@ -76,16 +93,65 @@ void o_dayendcont::on_create() {
   image_index = 0;
   image_speed = 0;
   eng::World& w = world();
+  w.create<o_greenlight01>(x, y);
   w.each<object_sol_idle>([](object_sol_idle& s) {
     s.image_speed = 0;
     s.set_sprite(soldier_sprite::kIdle);
   });
   w.audio().play("snd_fusion1");
+  if (eng::Instance* command = first_named(w, "object_compcontrol")) {
+    set_field_named(*command, "compcont_pressed", 0);
+  }
+  if (exists_named(w, "object_inv_frame")) {
+    if (eng::Instance* inv = first_named(w, "object_inv")) {
+      inv->image_index = 0;
+      set_field_named(*inv, "inv_clicked", 0);
+    }
+    globals(w).itemselected = 0;
+  }
+  remove_popups(w);
+  for (eng::Instance* bot : all_named(w, "object_item_turretbug")) bot->image_speed = 0;
 }
 
-void o_dayendcont::on_step() { keep_at_view_centre(*this); }
+void o_dayendcont::on_step() {
+  // Once the day is over no fire runs along the demolition wires.
+  for (eng::Instance* wire : all_named(world(), "object_it_DemoWire")) {
+    if (wire->image_index != 0) {
+      wire->image_index = 1;
+      wire->alarm[0] = -1;
+    }
+  }
+  keep_at_view_centre(*this);
+}
 
-void o_dayendcont::on_draw_gui(eng::Draw& d) { d.sprite(sprite_index(), 0, kCentreX, kCentreY); }
+void o_dayendcont::on_release() {
+  if (alarm[0] != -1) return;
+  alarm[0] = kLeaveFrames;
+  eng::World& w = world();
+  w.audio().play("snd_bpress01");
+  save::scr_save(w);
+}
+
+void o_dayendcont::on_alarm(int timer) {
+  if (timer != 0) return;
+  eng::World& w = world();
+  w.audio().stop_all();
+  destroy();
+  w.goto_room(kRewardsRoom);
+}
+
+void o_dayendcont::on_draw_gui(eng::Draw& d) {
+  d.sprite(sprite_index(), 0, kViewCentreX, kViewCentreY);
+  d.set_font("font_Acme");
+  d.set_colour(kGoldText);
+  d.set_alpha(1);
+  d.set_halign(eng::HAlign::kCenter);
+  d.text_transformed(kViewCentreX, kViewCentreY - 100, "DAY COMPLETED", 0.8, 0.8, 0);
+  d.set_halign(eng::HAlign::kLeft);
+  caption(d, kViewCentreY + 62,
+          alarm[0] == -1 ? "TAP TO SAVE AND COLLECT YOUR REWARD" : "SAVING...",
+          alarm[0] == -1 ? eng::c_lime : kDimText);
+}
 
 void register_day_cards() {
   eng::Kinds::add<o_dayframe>("o_dayframe", {.sprite = "s_dayframe", .depth = -1000});

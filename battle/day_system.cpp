@@ -7,6 +7,7 @@
 #include "battle/gate_switch.h"
 #include "battle/globals.h"
 #include "battle/soldier.h"
+#include "battle/tutorial.h"
 #include "battle/victory_defeat.h"
 #include "battle/zombie.h"
 #include "engine/core/kinds.h"
@@ -74,6 +75,9 @@ void kick_spawn_point(o_zspawn01& point) {
 void o_daysystem::on_create() {
   image_index = 0;
   image_speed = 0;
+  // Each game entered from the main menu brings a fresh day cycle, and with
+  // it the first-play tutorial until its close button wrote the marker.
+  if (!world().files().exists(kTutorialMarkerFile)) world().create<o_tutorialController>(x, y);
   list_spawn_points();
   Globals& g = globals(world());
   g.ply_move_speed = 5;

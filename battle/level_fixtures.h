@@ -25,9 +25,16 @@ class o_maingate_2 : public object_colonygate {};
 class o_maingate_3 : public object_colonygate {};
 class o_maingate_4 : public object_colonygate {};
 
-// The main gate's two leaves, swung open against the outer wall.
-class object_maingateA : public object_colonygate {};
-class object_maingateB : public object_colonygate {};
+// The main gate's two leaves, swung open against the outer wall. Their step
+// is the gate's (battle/gate_switch.cpp).
+class object_maingateA : public object_colonygate {
+ public:
+  void on_step() override;
+};
+class object_maingateB : public object_colonygate {
+ public:
+  void on_step() override;
+};
 
 // Where zombies come out, outside the gate: o_zspawn01 (battle/day_system.h).
 // Where a new game's first soldier stands.

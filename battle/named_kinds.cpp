@@ -30,6 +30,34 @@ class OneField : public eng::FieldVisitor {
   std::string_view name_;
 };
 
+// Writes one numeric field found by name.
+class SetOneField : public eng::FieldVisitor {
+ public:
+  SetOneField(std::string_view name, double value) : name_(name), value_(value) {}
+  bool found = false;
+
+  void field(std::string_view n, double& v) override {
+    if (take(n)) v = value_;
+  }
+  void field(std::string_view n, int& v) override {
+    if (take(n)) v = static_cast<int>(value_);
+  }
+  void field(std::string_view n, bool& v) override {
+    if (take(n)) v = value_ != 0;
+  }
+  void field(std::string_view, std::string&) override {}
+  void field(std::string_view, eng::IdRef) override {}
+
+ private:
+  bool take(std::string_view n) {
+    if (found || n != name_) return false;
+    found = true;
+    return true;
+  }
+  std::string_view name_;
+  double value_;
+};
+
 }  // namespace
 
 bool exists_named(const eng::World& world, std::string_view kind) {
@@ -41,10 +69,20 @@ eng::Instance* first_named(const eng::World& world, std::string_view kind) {
   return l.empty() ? nullptr : l.front();
 }
 
+std::vector<eng::Instance*> all_named(const eng::World& world, std::string_view kind) {
+  return world.list(eng::Kinds::find(kind));
+}
+
 double field_or(eng::Instance& inst, std::string_view field, double fallback) {
   OneField f(field);
   inst.fields(f);
   return f.found ? f.value : fallback;
+}
+
+bool set_field_named(eng::Instance& inst, std::string_view field, double value) {
+  SetOneField f(field, value);
+  inst.fields(f);
+  return f.found;
 }
 
 }  // namespace battle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/instance.h"
 
@@ -14,7 +15,11 @@ namespace battle {
 // (screens, HUD controls): a kind that is not registered has no instances.
 bool exists_named(const eng::World& world, std::string_view kind);
 eng::Instance* first_named(const eng::World& world, std::string_view kind);
+// A snapshot of every instance of the named kind.
+std::vector<eng::Instance*> all_named(const eng::World& world, std::string_view kind);
 // A named numeric field of an instance, or `fallback` when it has none.
 double field_or(eng::Instance& inst, std::string_view field, double fallback);
+// Writes a named numeric field; false when the instance has none by that name.
+bool set_field_named(eng::Instance& inst, std::string_view field, double value);
 
 }  // namespace battle

@@ -7,6 +7,7 @@
 #include "battle/day_system.h"
 #include "battle/effects.h"
 #include "battle/gate_switch.h"
+#include "battle/green_glows.h"
 #include "battle/items_control.h"
 #include "battle/level_controller.h"
 #include "battle/level_fixtures.h"
@@ -14,9 +15,12 @@
 #include "battle/placed_stubs.h"
 #include "battle/popup.h"
 #include "battle/press_boxes.h"
+#include "battle/rewards_room.h"
 #include "battle/select_ring.h"
 #include "battle/soldier.h"
 #include "battle/sounds_battle.h"
+#include "battle/sounds_day_flow.h"
+#include "battle/tutorial.h"
 #include "battle/victory_defeat.h"
 #include "battle/zombie.h"
 #include "battle/zombie_ai.h"
@@ -28,8 +32,10 @@ void register_kinds() {
   art::register_zombie_art();
   art::register_effect_art();
   art::register_day_art();
+  art::register_rewards_art();
   art::register_placed_stub_art();
   register_battle_sounds();
+  register_day_flow_sounds();
 
   register_collision_classes();
   register_level_fixtures();
@@ -46,10 +52,13 @@ void register_kinds() {
   register_effects();
   register_day_cards();
   register_gate_switch();
+  register_green_glows();
+  register_tutorial();
   register_placed_stubs();
   register_level_room();
   // After the level, so the level stays the first room of the battle.
   register_victory_defeat();
+  register_rewards_room();
 }
 
 }  // namespace battle

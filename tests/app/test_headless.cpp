@@ -26,6 +26,7 @@ ScriptRun run_script(const std::string& script, const fs::path& data_dir) {
   eng::RunnerOptions o;
   o.seed = 7;
   o.data_dir = data_dir.string();
+  o.room = "rm_level01";  // the game itself starts at the main menu
   std::istringstream in(script);
   std::ostringstream out, err;
   const int code = eng::run_scenario(o, game::make_world, in, out, err);

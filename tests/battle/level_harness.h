@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -23,14 +24,16 @@ namespace fs = std::filesystem;
 class Level {
  public:
   // Makes the world; `start` enters rm_level01 (running its first frame is
-  // up to the test).
-  explicit Level(bool start = true, std::uint64_t seed = 1) {
+  // up to the test). The player has closed the first-play tutorial in an
+  // earlier game unless `first_play` is given.
+  explicit Level(bool start = true, std::uint64_t seed = 1, bool first_play = false) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::temp_directory_path() /
            ("colony-battle-" + std::to_string(::getpid()) + "-" +
             (info ? std::string(info->test_suite_name()) + "-" + info->name() : "x"));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    if (!first_play) std::ofstream(dir_ / "QXTutorial.ini") << "[Tutclose]\nAnswer=1\n";
     seed_ = seed;
     open(start);
   }

@@ -303,6 +303,7 @@ TEST(DayCycle, ANewGamesDayPlayedFromOutsideEndsWithTheLastKill) {
   eng::RunnerOptions o;
   o.seed = 3;
   o.data_dir = level.dir().string();
+  o.room = "rm_level01";
   std::istringstream in(script);
   std::ostringstream out, err;
   ASSERT_EQ(eng::run_scenario(o, game::make_world, in, out, err), 0) << err.str();
