@@ -9,5 +9,6 @@ void register_effect_art();
 void register_day_art();
 void register_rewards_art();
 void register_placed_stub_art();
+void register_soldier_death_art();
 
 }  // namespace battle::art

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/instance.h"
+#include "battle/role_classes.h"
 
 namespace battle {
 
@@ -21,9 +21,9 @@ class object_colonygate : public eng::Instance {};
 class o_doorcoll : public eng::Instance {};
 class o_solcoll : public eng::Instance {};
 class o_zcoll : public eng::Instance {};
-class o_npccoll : public eng::Instance {};
-class o_itemscollision : public eng::Instance {};
-class o_smallcollision : public eng::Instance {};
+class o_npccoll : public o_citizenclass {};
+class o_itemscollision : public o_itemclass {};
+class o_smallcollision : public o_itemclass {};
 class o_wincoll : public eng::Instance {};
 class o_ammocoll : public eng::Instance {};
 

@@ -57,7 +57,7 @@ void o_ranblood01::on_alarm(int timer) {
 }
 
 void o_ranblood01::fields(eng::FieldVisitor& v) {
-  eng::Instance::fields(v);
+  o_effectclass::fields(v);
   v("made", made);
 }
 
@@ -82,10 +82,10 @@ void o_blspill01::on_alarm(int timer) {
 
 void register_effects() {
   using eng::Kinds;
-  Kinds::add<o_buls01>("o_buls01", {.sprite = "s_buls01", .depth = -14});
-  Kinds::add<o_bldsplat01>("o_bldsplat01", {.sprite = "s_bldsplat01", .depth = -14});
-  Kinds::add<o_ranblood01>("o_ranblood01", {.sprite = "s_ranblood01", .depth = 2});
-  Kinds::add<o_blspill01>("o_blspill01", {.sprite = "s_blspill01", .depth = 3});
+  Kinds::add<o_buls01, o_effectclass>("o_buls01", {.sprite = "s_buls01", .depth = -14});
+  Kinds::add<o_bldsplat01, o_effectclass>("o_bldsplat01", {.sprite = "s_bldsplat01", .depth = -14});
+  Kinds::add<o_ranblood01, o_effectclass>("o_ranblood01", {.sprite = "s_ranblood01", .depth = 2});
+  Kinds::add<o_blspill01, o_effectclass>("o_blspill01", {.sprite = "s_blspill01", .depth = 3});
 }
 
 }  // namespace battle

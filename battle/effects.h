@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/instance.h"
+#include "battle/role_classes.h"
 
 namespace battle {
 
@@ -8,7 +8,7 @@ namespace battle {
 // fades on its own and removes itself on its countdown timer 0.
 
 // Dust puff: drifts left and fades; invisible from its 100th frame.
-class o_buls01 : public eng::Instance {
+class o_buls01 : public o_effectclass {
  public:
   void on_create() override;
   void on_step() override;
@@ -16,14 +16,14 @@ class o_buls01 : public eng::Instance {
 };
 
 // Blood splat of a zombie blown apart: 10 frames.
-class o_bldsplat01 : public eng::Instance {
+class o_bldsplat01 : public o_effectclass {
  public:
   void on_create() override;
   void on_alarm(int timer) override;
 };
 
 // Blood stain left by a hit; `made` is 1 once the damage step has turned it.
-class o_ranblood01 : public eng::Instance {
+class o_ranblood01 : public o_effectclass {
  public:
   double made = 0;
 
@@ -34,7 +34,7 @@ class o_ranblood01 : public eng::Instance {
 };
 
 // Blood pool: spreads for 50 frames, then holds while it fades.
-class o_blspill01 : public eng::Instance {
+class o_blspill01 : public o_effectclass {
  public:
   void on_create() override;
   void on_step() override;

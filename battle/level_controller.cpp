@@ -1,16 +1,27 @@
 #include "battle/level_controller.h"
 
 #include "battle/day_system.h"
+#include "battle/gate_switch.h"
 #include "battle/globals.h"
+#include "battle/hud_command.h"
+#include "battle/hud_lock.h"
+#include "battle/hud_switches.h"
+#include "battle/joysticks.h"
 #include "battle/level_fixtures.h"
 #include "battle/select_ring.h"
 #include "battle/soldier.h"
+#include "battle/zombie_ai.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
+#include "inventory/inv_button.h"
 #include "save/save_game.h"
+#include "store/store_button.h"
 
 namespace battle {
 namespace {
+
+constexpr const char* kLevelRoom = "rm_level01";
+constexpr double kSwitchScale = 1.5;
 
 // Sets every count it visits to zero.
 class ZeroCounts : public eng::FieldVisitor {
@@ -21,6 +32,13 @@ class ZeroCounts : public eng::FieldVisitor {
   void field(std::string_view, std::string&) override {}
   void field(std::string_view, eng::IdRef) override {}
 };
+
+template <class Switch>
+void create_switch(eng::World& w, double x, double y) {
+  Switch* s = w.create<Switch>(x, y);
+  s->image_xscale /= kSwitchScale;
+  s->image_yscale /= kSwitchScale;
+}
 
 }  // namespace
 
@@ -45,25 +63,64 @@ void object_UIcontroller::on_create() { globals(world()).itemselected = 0; }
 
 void object_UIcontroller::on_step() {
   eng::World& w = world();
-  if (w.room_name() != "rm_level01") return;
-
-  // A new game: soldier 1 with the kit and the ring on him, soldier 2 as
-  // recruited. With a save file the day cycle loads the squad instead.
-  o_daysystem* days = w.first<o_daysystem>();
-  if (days && days->autoplayerselect == 0 && !w.files().exists(save::kSaveFile)) {
-    days->autoplayerselect = 1;
-    const o_npc_spawn* marker = w.first<o_npc_spawn>();
-    const double sx = marker ? marker->x.get() : w.room_width() / 2;
-    const double sy = marker ? marker->y.get() : w.room_height() / 2;
-    object_sol_idle* first = w.create<object_sol_idle>(sx, sy);
-    first->solnum = 1;
-    give_new_game_kit(*first);
-    w.create<object_selectring>(first->x, first->y);
-    object_sol_idle* second =
-        w.create<object_sol_idle>(sx + kSecondSoldierDx, sy + kSecondSoldierDy);
-    second->solnum = 2;
+  const bool in_level = w.room_name() == kLevelRoom;
+  if (in_level) {
+    start_new_game();
+    build_hud();
   }
+  keep_soldier_switch();
+  cull();
+  recruit_hints();
+  read_back_key();
+}
 
+// A new game: soldier 1 with the kit and the ring on him, soldier 2 as
+// recruited. With a save file the day cycle loads the squad instead.
+void object_UIcontroller::start_new_game() {
+  eng::World& w = world();
+  o_daysystem* days = w.first<o_daysystem>();
+  if (!days || days->autoplayerselect != 0 || w.files().exists(save::kSaveFile)) return;
+  days->autoplayerselect = 1;
+  const o_npc_spawn* marker = w.first<o_npc_spawn>();
+  const double sx = marker ? marker->x.get() : w.room_width() / 2;
+  const double sy = marker ? marker->y.get() : w.room_height() / 2;
+  object_sol_idle* first = w.create<object_sol_idle>(sx, sy);
+  first->solnum = 1;
+  give_new_game_kit(*first);
+  w.create<object_selectring>(first->x, first->y);
+  object_sol_idle* second = w.create<object_sol_idle>(sx + kSecondSoldierDx, sy + kSecondSoldierDy);
+  second->solnum = 2;
+}
+
+// Once per entry into the level. The switches, joysticks and fire pad start
+// at the controller and take their places in their own steps.
+void object_UIcontroller::build_hud() {
+  eng::World& w = world();
+  if (w.exists<inventory::object_inv>() || obutts != 0) return;
+  obutts = 1;
+  const double vx = w.view().x, vy = w.view().y;
+  w.create<o_gui_lock>(vx + o_gui_lock::kViewX, vy + o_gui_lock::kViewY);
+  create_switch<o_healswitch>(w, x, y);
+  create_switch<object_knife_switch>(w, x, y);
+  create_switch<object_hgun_switch>(w, x, y);
+  create_switch<object_weap_switch>(w, x, y);
+  w.create<o_joyrotate_frame>(x, y);
+  w.create<o_joymove_frame>(x, y);
+  w.create<o_assaultfire>(x, y);
+  w.create<object_compcontrol>(vx + object_compcontrol::kViewX, vy + object_compcontrol::kViewY);
+  w.create<inventory::object_inv>(vx + inventory::object_inv::kViewX,
+                                  vy + inventory::object_inv::kViewY);
+  // STORE only in the preparation phase; in the fight phase the zombies'
+  // groans start at once.
+  if (w.exists<object_maingateswitch>()) {
+    w.create<store::o_store>(vx + store::o_store::kViewX, vy + store::o_store::kViewY);
+  } else if (o_zcontroller* z = w.first<o_zcontroller>(); z && z->alarm[0] == -1) {
+    z->alarm[0] = 1;
+  }
+}
+
+void object_UIcontroller::keep_soldier_switch() {
+  eng::World& w = world();
   o_changesol* sw = w.first<o_changesol>();
   if (!sw) {
     sw = w.create<o_changesol>(w.view().x + kChangeSolViewX, w.view().y + kChangeSolViewY);

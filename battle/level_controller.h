@@ -4,8 +4,12 @@
 
 namespace battle {
 
-// The level controller: starts a new game's squad when no save file exists
-// and keeps the soldier switch on the HUD.
+// The level's HUD controller, one in the level room from its start. Every
+// frame, in this order: a new game's two soldiers and the select ring (when
+// no save file exists), the HUD built once, the soldier switch kept in place,
+// the culling of what lies far outside the view, the recruit hints of the
+// preparation phase, and the back key (the pause menu, or a hint while the
+// day card is up).
 class object_UIcontroller : public eng::Instance {
  public:
   double gui_lock = 1;  // 1 while the HUD layout is locked
@@ -14,6 +18,15 @@ class object_UIcontroller : public eng::Instance {
   void on_create() override;
   void on_step() override;
   void fields(eng::FieldVisitor& v) override;
+
+ private:
+  void start_new_game();
+  void build_hud();
+  void keep_soldier_switch();
+  void cull();           // level_culling.cpp
+  void recruit_hints();  // level_recruit_hints.cpp
+  void read_back_key();  // level_back_key.cpp
+  void open_pause_menu();
 };
 
 // Soldier 1 of a new game stands at the spawn marker, soldier 2 this far off.

@@ -1,5 +1,6 @@
 #include "battle/register.h"
 
+#include "battle/art_hud.h"
 #include "battle/art_sets.h"
 #include "battle/citizen.h"
 #include "battle/collision_classes.h"
@@ -8,7 +9,11 @@
 #include "battle/effects.h"
 #include "battle/gate_switch.h"
 #include "battle/green_glows.h"
+#include "battle/hud_command.h"
+#include "battle/hud_lock.h"
+#include "battle/hud_switches.h"
 #include "battle/items_control.h"
+#include "battle/joysticks.h"
 #include "battle/level_controller.h"
 #include "battle/level_fixtures.h"
 #include "battle/level_room.h"
@@ -18,8 +23,11 @@
 #include "battle/rewards_room.h"
 #include "battle/select_ring.h"
 #include "battle/soldier.h"
+#include "battle/soldier_control.h"
+#include "battle/soldier_death.h"
 #include "battle/sounds_battle.h"
 #include "battle/sounds_day_flow.h"
+#include "battle/sounds_hud.h"
 #include "battle/tutorial.h"
 #include "battle/victory_defeat.h"
 #include "battle/zombie.h"
@@ -34,7 +42,10 @@ void register_kinds() {
   art::register_day_art();
   art::register_rewards_art();
   art::register_placed_stub_art();
+  art::register_hud_art();
+  art::register_soldier_death_art();
   register_battle_sounds();
+  register_hud_sounds();
   register_day_flow_sounds();
 
   register_collision_classes();
@@ -45,7 +56,13 @@ void register_kinds() {
   register_level_controller();
   register_zombie_ai();
   register_press_boxes();
+  register_joysticks();
+  register_hud_lock();
+  register_hud_switches();
+  register_hud_command();
   register_soldier();
+  register_soldier_control();
+  register_soldier_death();
   register_select_ring();
   register_citizens();
   register_zombies();

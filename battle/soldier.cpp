@@ -1,5 +1,6 @@
 #include "battle/soldier.h"
 
+#include "battle/effects.h"
 #include "battle/select_ring.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
@@ -27,6 +28,14 @@ void object_sol_idle::on_create() {
 void object_sol_idle::on_step() {
   // He learns whether the ring is on him at the start of every step.
   selected = world().at_point<object_selectring>(x, y) ? 1 : 0;
+}
+
+// The dust timer: a walking soldier kicks up a puff every 30 or 60 frames;
+// standing still, he lets the timer rest until he walks again.
+void object_sol_idle::on_alarm(int timer) {
+  if (timer != 3 || speed() <= 0) return;
+  world().create<o_buls01>(x, y);
+  alarm[3] = static_cast<int>(world().random().choose({30, 60}));
 }
 
 void object_sol_idle::fields(eng::FieldVisitor& v) {

@@ -138,6 +138,7 @@ class object_sol_idle : public o_solcoll {
 
   void on_create() override;
   void on_step() override;
+  void on_alarm(int timer) override;
 
   void fields(eng::FieldVisitor& v) override;
   // The 51 item counts, in the item-kind order (cash not included).

@@ -160,10 +160,10 @@ void register_zombies() {
   Kinds::add<o_z01_idle, o_zcoll>("o_z01_idle",
                                   {.sprite = "s_z01_run", .mask = "s_z01_mask", .depth = -19});
   Kinds::add<o_z01bite>("o_z01bite", {.sprite = "s_z01bite", .depth = -18});
-  Kinds::add<o_z01_die01>("o_z01_die01", {.sprite = "s_z01_die", .depth = -12});
-  Kinds::add<o_z01_died01>("o_z01_died01", {.sprite = "s_z01_dead", .depth = -11});
-  Kinds::add<o_z01nuked>("o_z01nuked", {.sprite = "s_z01_nuked", .depth = -11});
-  Kinds::add<o_z01_bodypart>("o_z01_bodypart");
+  Kinds::add<o_z01_die01, o_noncollclass>("o_z01_die01", {.sprite = "s_z01_die", .depth = -12});
+  Kinds::add<o_z01_died01, o_noncollclass>("o_z01_died01", {.sprite = "s_z01_dead", .depth = -11});
+  Kinds::add<o_z01nuked, o_noncollclass>("o_z01nuked", {.sprite = "s_z01_nuked", .depth = -11});
+  Kinds::add<o_z01_bodypart, o_noncollclass>("o_z01_bodypart");
   Kinds::add<o_z01_head, o_z01_bodypart>("o_z01_head", {.sprite = "s_z01_head", .depth = -13});
   Kinds::add<o_z01_limb01, o_z01_bodypart>("o_z01_limb01",
                                            {.sprite = "s_z01_limb01", .depth = -13});

@@ -50,14 +50,14 @@ class o_z01bite : public eng::Instance {
 
 // A killed zombie falling; it slides on with the zombie's motion until its
 // animation reaches frame 6, then lies as a dead body.
-class o_z01_die01 : public eng::Instance {
+class o_z01_die01 : public o_noncollclass {
  public:
   void on_create() override;
   void on_step() override;
 };
 
 // A dead zombie: leaves a blood pool behind it and fades for 300 frames.
-class o_z01_died01 : public eng::Instance {
+class o_z01_died01 : public o_noncollclass {
  public:
   void on_create() override;
   void on_step() override;
@@ -68,7 +68,7 @@ class o_z01_died01 : public eng::Instance {
 };
 
 // What the mini-nuke leaves of a zombie: holds 100 frames, then fades out.
-class o_z01nuked : public eng::Instance {
+class o_z01nuked : public o_noncollclass {
  public:
   void on_create() override;
   void on_step() override;
@@ -78,7 +78,7 @@ class o_z01nuked : public eng::Instance {
 // The pieces of a zombie blown apart: flung out, slowed by friction, stopped
 // by walls, gone after 180 frames. The parent kind lets the zombie pass bring
 // them all to rest in one sweep.
-class o_z01_bodypart : public eng::Instance {
+class o_z01_bodypart : public o_noncollclass {
  public:
   void on_create() override;
   void on_alarm(int timer) override;

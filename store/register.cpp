@@ -1,7 +1,13 @@
 #include "store/register.h"
 
+#include "store/store_button.h"
+#include "store/trade_screen.h"
+
 namespace store {
 
-void register_kinds() {}
+void register_kinds() {
+  register_trade_screen();
+  register_store_button();
+}
 
 }  // namespace store

@@ -1,0 +1,74 @@
+#include "battle/hud_command.h"
+
+#include "battle/art_hud.h"
+#include "battle/globals.h"
+#include "battle/hud_press_protocol.h"
+#include "battle/hud_state.h"
+#include "battle/press_boxes.h"
+#include "battle/soldier.h"
+#include "engine/core/kinds.h"
+#include "engine/core/world.h"
+#include "inventory/inv_button.h"
+
+namespace battle {
+
+void object_compcontrol::on_create() {
+  image_index = 0;
+  image_speed = 0;
+}
+
+void object_compcontrol::on_step() {
+  eng::World& w = world();
+  move_to(w.view().x + kViewX, w.view().y + kViewY);
+  if (hud::inv_frame(w) == 1) {
+    compcont_pressed = 0;
+    image_index = 0;
+  }
+  run_press_protocol(*this, pboxpress, compcont_pressed,
+                     {.may_open = !hud::day_card(w) && !hud::day_end_card(w)});
+}
+
+void object_compcontrol::on_alarm(int timer) {
+  eng::World& w = world();
+  if (timer == 0) {
+    if (!w.overlapping<object_pressbox>(*this) || pboxpress != 0) return;
+    if (compcont_pressed != 0 || hud::trade_screen(w) || hud::gate_question(w) ||
+        hud::tutorial_close(w) || hud::slot_screen(w) || w.count<object_sol_idle>() <= 1) {
+      return;
+    }
+    w.audio().play("snd_bpress01");
+    image_index = 1;
+    compcont_pressed = 1;
+    if (inventory::object_inv* inv = w.first<inventory::object_inv>()) {
+      inv->inv_clicked = 0;
+      inv->pboxpress = 0;
+    }
+    globals(w).itemselected = 0;
+    // The command panel with its order buttons comes with the squad's orders.
+    pboxpress = 1;
+  } else if (timer == 1) {
+    compcont_pressed = 0;
+    image_index = 0;
+    pboxpress = 3;
+  }
+}
+
+void object_compcontrol::on_draw_gui(eng::Draw& d) {
+  d.sprite_ext(sprite_index(), image_index, kViewX, kViewY, image_xscale, image_yscale, 0,
+               image_blend, image_alpha);
+  art::hud_caption(d, kViewX, kViewY, "COMMAND", image_index == 1);
+}
+
+void object_compcontrol::fields(eng::FieldVisitor& v) {
+  eng::Instance::fields(v);
+  v("command", command);
+  v("compcont_pressed", compcont_pressed);
+  v("pboxpress", pboxpress);
+}
+
+void register_hud_command() {
+  eng::Kinds::add<object_compcontrol>("object_compcontrol",
+                                      {.sprite = "sprite_compcontrol", .depth = -100});
+}
+
+}  // namespace battle

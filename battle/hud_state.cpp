@@ -1,0 +1,64 @@
+#include "battle/hud_state.h"
+
+#include "battle/day_cards.h"
+#include "battle/gate_switch.h"
+#include "battle/hud_command.h"
+#include "battle/joysticks.h"
+#include "battle/level_controller.h"
+#include "battle/tutorial.h"
+#include "engine/core/world.h"
+#include "frontend/pause_menu.h"
+#include "inventory/inv_button.h"
+#include "slots/slot_screen.h"
+#include "store/trade_screen.h"
+
+namespace battle::hud {
+
+bool locked(eng::World& w) {
+  const object_UIcontroller* ui = w.first<object_UIcontroller>();
+  return !ui || ui->gui_lock == 1;
+}
+
+double inv_clicked(eng::World& w) {
+  const inventory::object_inv* inv = w.first<inventory::object_inv>();
+  return inv ? inv->inv_clicked : 0;
+}
+
+double inv_frame(eng::World& w) {
+  const inventory::object_inv* inv = w.first<inventory::object_inv>();
+  return inv ? inv->image_index : 0;
+}
+
+double compcont_pressed(eng::World& w) {
+  const object_compcontrol* c = w.first<object_compcontrol>();
+  return c ? c->compcont_pressed : 0;
+}
+
+double compcont_frame(eng::World& w) {
+  const object_compcontrol* c = w.first<object_compcontrol>();
+  return c ? c->image_index : 0;
+}
+
+bool tap_target(eng::World& w) { return w.exists<object_pointtarget>(); }
+bool fire_box(eng::World& w) { return w.exists<o_rf_box>(); }
+
+double joyrottouch(eng::World& w) {
+  const o_joyrotate_frame* j = w.first<o_joyrotate_frame>();
+  return j ? j->joyrottouch : 0;
+}
+
+double joymovetouch(eng::World& w) {
+  const o_joymove_frame* j = w.first<o_joymove_frame>();
+  return j ? j->joymovetouch : 0;
+}
+
+bool trade_screen(eng::World& w) { return w.exists<store::object_tradeframe>(); }
+bool slot_screen(eng::World& w) { return w.exists<slots::o_SlotBkg>(); }
+bool pause_menu(eng::World& w) { return w.exists<frontend::object_menu_frame>(); }
+bool gate_question(eng::World& w) { return w.exists<object_gateask>(); }
+bool day_card(eng::World& w) { return w.exists<o_dayframe>(); }
+bool day_end_card(eng::World& w) { return w.exists<o_dayendcont>(); }
+bool tutorial_close(eng::World& w) { return w.exists<o_close_tutorial>(); }
+bool tutorial(eng::World& w) { return w.exists<o_tutorialController>(); }
+
+}  // namespace battle::hud

@@ -1,0 +1,50 @@
+// The level controller's culling: instances of nine classes are not drawn
+// while they lie outside the view enlarged by their class's margin. Hidden
+// instances take part in every other event.
+
+#include <array>
+
+#include "battle/collision_classes.h"
+#include "battle/level_controller.h"
+#include "battle/role_classes.h"
+#include "battle/soldier.h"
+#include "engine/core/kinds.h"
+#include "engine/core/world.h"
+
+namespace battle {
+namespace {
+
+struct CullClass {
+  eng::KindId (*kind)();
+  double margin;
+};
+
+// Large effects reach far from their origin, so they keep being drawn from
+// much further out.
+constexpr std::array<CullClass, 9> kCullClasses = {{
+    {&eng::kind_id<o_zcoll>, 50},
+    {&eng::kind_id<object_sol_idle>, 50},
+    {&eng::kind_id<o_citizenclass>, 50},
+    {&eng::kind_id<o_itemclass>, 70},
+    {&eng::kind_id<o_wincoll>, 70},
+    {&eng::kind_id<o_doorcoll>, 70},
+    {&eng::kind_id<o_noncollclass>, 70},
+    {&eng::kind_id<o_effectclass>, 70},
+    {&eng::kind_id<o_bigeffectclass>, 700},
+}};
+
+}  // namespace
+
+void object_UIcontroller::cull() {
+  eng::World& w = world();
+  const eng::View& v = w.view();
+  for (const CullClass& c : kCullClasses) {
+    const double left = v.x - c.margin, right = v.x + v.w + c.margin;
+    const double top = v.y - c.margin, bottom = v.y + v.h + c.margin;
+    for (eng::Instance* in : w.list(c.kind())) {
+      in->visible = !(in->x > right || in->x < left || in->y < top || in->y > bottom);
+    }
+  }
+}
+
+}  // namespace battle

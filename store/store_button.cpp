@@ -1,0 +1,34 @@
+#include "store/store_button.h"
+
+#include "battle/art_hud.h"
+#include "engine/core/kinds.h"
+#include "engine/core/world.h"
+
+namespace store {
+
+void o_store::on_create() {
+  image_index = 0;
+  image_speed = 0;
+}
+
+void o_store::on_step() { move_to(world().view().x + kViewX, world().view().y + kViewY); }
+
+void o_store::on_draw_gui(eng::Draw& d) {
+  d.sprite_ext(sprite_index(), image_index, kViewX, kViewY, image_xscale, image_yscale, 0,
+               image_blend, image_alpha);
+  battle::art::hud_caption(d, kViewX + 9, kViewY, "STORE", image_index == 1);
+}
+
+void register_store_button() {
+  using battle::art::rgb;
+  // A plate with a coin at its left end.
+  battle::art::sprite("s_store", 92, 30, 46, 15, 2, [](eng::Canvas& c, int f) {
+    battle::art::hud_plate(c, 92, 30, battle::art::kAccentStore, f == 1);
+    c.fill_circle(16, 15, 8, rgb(40, 30, 8));
+    c.fill_circle(16, 15, 6.5, rgb(250, 204, 60));
+    c.fill_rect(14.8, 10.5, 2.4, 9, rgb(150, 110, 20));
+  });
+  eng::Kinds::add<o_store>("o_store", {.sprite = "s_store", .depth = -100});
+}
+
+}  // namespace store

@@ -1,0 +1,11 @@
+#include "store/trade_screen.h"
+
+#include "engine/core/kinds.h"
+
+namespace store {
+
+void register_trade_screen() {
+  eng::Kinds::add<object_tradeframe>("object_tradeframe", {.depth = -900});
+}
+
+}  // namespace store
