@@ -39,10 +39,6 @@ void register_placed_stub_art() {
     c.fill_circle(6, 6, 5.5, rgb(255, 120, 20, 200));
     c.fill_circle(6, 6, 3, rgb(255, 230, 120));
   });
-  sprite("s_sniperbullet", 16, 4, 8, 2, 1, [](Canvas& c, int) {
-    c.clear(kClear);
-    c.fill_rect(0, 1, 16, 2, rgb(255, 240, 170));
-  });
   sprite("s_it_StickBomb", 16, 16, 8, 8, 1, [](Canvas& c, int) {
     c.clear(kClear);
     c.fill_rect(3, 5, 10, 6, rgb(180, 30, 30));

@@ -15,7 +15,7 @@ namespace battle {
 //   o_itemscollision  placed items
 //   o_smallcollision  small placed items that bots fly over
 //   o_wincoll         windows and other see-through blockers
-//   o_ammocoll        the soldiers' bullets
+//   o_ammocoll        the soldiers' bullets that stop on what they hit
 class o_wallcoll : public eng::Instance {};
 class object_colonygate : public eng::Instance {};
 class o_doorcoll : public eng::Instance {};
@@ -25,7 +25,12 @@ class o_npccoll : public o_citizenclass {};
 class o_itemscollision : public o_itemclass {};
 class o_smallcollision : public o_itemclass {};
 class o_wincoll : public eng::Instance {};
-class o_ammocoll : public eng::Instance {};
+// The bullet group's one behaviour of its own: a member wholly outside the
+// room is gone.
+class o_ammocoll : public eng::Instance {
+ public:
+  void on_outside_room() override { destroy(); }
+};
 
 void register_collision_classes();
 

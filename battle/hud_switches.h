@@ -9,7 +9,8 @@ namespace battle {
 // the main weapon. Here they keep their places and show their frames; the
 // level controller divides their scale by 1.5 at creation, which sets their
 // touch outline, and they draw at that scale divided by 1.5 once more.
-// Choosing weapons and healing come with the weapons themselves.
+// Choosing weapons and healing, and the heal switch's status panel, are in
+// battle/weapon_switches.cpp.
 class HudSwitch : public eng::Instance {
  public:
   void on_create() override;
@@ -25,12 +26,21 @@ class HudSwitch : public eng::Instance {
 inline constexpr double kSwitchViewX = 745;
 
 class o_healswitch : public HudSwitch {
+ public:
+  void on_step() override;
+  void on_press() override;
+  void on_release() override;
+  void on_draw_gui(eng::Draw& d) override;  // with the status panel and the rounds
+
+ private:
   double view_y() const override { return 40; }
   bool shown() const override;
 };
 class object_knife_switch : public HudSwitch {
  public:
   double kniftouch = 0;
+  void on_step() override;
+  void on_press() override;
   void fields(eng::FieldVisitor& v) override;
 
  private:
@@ -39,6 +49,8 @@ class object_knife_switch : public HudSwitch {
 class object_hgun_switch : public HudSwitch {
  public:
   double hgtouch = 0;
+  void on_step() override;
+  void on_press() override;
   void fields(eng::FieldVisitor& v) override;
 
  private:
@@ -48,6 +60,8 @@ class object_hgun_switch : public HudSwitch {
 class object_weap_switch : public HudSwitch {
  public:
   double mtouch = 0;
+  void on_step() override;
+  void on_press() override;
   void fields(eng::FieldVisitor& v) override;
 
  private:

@@ -94,7 +94,8 @@ void o_items_control::fields(eng::FieldVisitor& v) {
 }
 
 void register_items_control() {
-  eng::Kinds::add<o_items_control>("o_items_control", {.depth = 0, .visible = false});
+  // Visible for its drawing: the aim lines lie on the ground, under the figures.
+  eng::Kinds::add<o_items_control>("o_items_control", {.depth = 0});
 }
 
 }  // namespace battle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/instance.h"
+#include "engine/gfx/draw.h"
 
 namespace battle {
 
@@ -106,9 +107,20 @@ class o_items_control : public eng::Instance {
   double smartTurr_StartAmount = 50;
 
   void on_create() override;
-  // The per-frame damage pass belongs here; it does nothing yet.
-  void on_step() override {}
+  // The per-frame damage pass and the aim lines and ranges it draws
+  // (battle/damage.cpp).
+  void on_step() override;
+  void on_draw(eng::Draw& d) override;
   void fields(eng::FieldVisitor& v) override;
+
+ private:
+  struct Noise;
+  void hit_zombies(eng::KindId bullets, double damage, Noise& noise);
+  void thin_shells();
+  void mark_solid_when_near();
+  void offer_open_option();
+  void wear_barriers();
+  void turret_bullets(Noise& noise);
 };
 
 void register_items_control();

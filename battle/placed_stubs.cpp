@@ -24,7 +24,6 @@ void register_placed_stubs() {
                                   {.sprite = "s_PoisionMineRadius", .depth = -25});
   Kinds::add<o_FireMineRadius>("o_FireMineRadius", {.sprite = "s_FireMineRadius", .depth = -25});
   Kinds::add<o_FireTurrBullet>("o_FireTurrBullet", {.sprite = "s_FireTurrBullet", .depth = -21});
-  Kinds::add<o_sniperbullet>("o_sniperbullet", {.sprite = "s_sniperbullet", .depth = -21});
   Kinds::add<object_it_StickBomb, o_itemscollision>("object_it_StickBomb",
                                                     {.sprite = "s_it_StickBomb", .depth = -1});
 }

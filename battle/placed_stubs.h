@@ -17,9 +17,9 @@ class o_sawfanradius : public eng::Instance {};
 class o_FreezeMineRadius : public eng::Instance {};
 class o_PoisionMineRadius : public eng::Instance {};
 class o_FireMineRadius : public eng::Instance {};
-// The fire turret's bullet, and the sniper's, which blows zombies apart.
+// The fire turret's bullet. (The sniper's bullet, which blows zombies apart,
+// is a soldier's projectile: battle/projectiles.h.)
 class o_FireTurrBullet : public eng::Instance {};
-class o_sniperbullet : public eng::Instance {};
 
 // The stick bomb: rides the zombie it has taken as its target.
 class object_it_StickBomb : public o_itemscollision {

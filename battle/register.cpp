@@ -2,8 +2,10 @@
 
 #include "battle/art_hud.h"
 #include "battle/art_sets.h"
+#include "battle/art_weapons.h"
 #include "battle/citizen.h"
 #include "battle/collision_classes.h"
+#include "battle/combat_effects.h"
 #include "battle/day_cards.h"
 #include "battle/day_system.h"
 #include "battle/effects.h"
@@ -14,12 +16,14 @@
 #include "battle/hud_switches.h"
 #include "battle/items_control.h"
 #include "battle/joysticks.h"
+#include "battle/laser_sight.h"
 #include "battle/level_controller.h"
 #include "battle/level_fixtures.h"
 #include "battle/level_room.h"
 #include "battle/placed_stubs.h"
 #include "battle/popup.h"
 #include "battle/press_boxes.h"
+#include "battle/projectiles.h"
 #include "battle/rewards_room.h"
 #include "battle/select_ring.h"
 #include "battle/soldier.h"
@@ -28,6 +32,7 @@
 #include "battle/sounds_battle.h"
 #include "battle/sounds_day_flow.h"
 #include "battle/sounds_hud.h"
+#include "battle/sounds_weapons.h"
 #include "battle/tutorial.h"
 #include "battle/victory_defeat.h"
 #include "battle/zombie.h"
@@ -44,9 +49,11 @@ void register_kinds() {
   art::register_placed_stub_art();
   art::register_hud_art();
   art::register_soldier_death_art();
+  art::register_weapon_art();
   register_battle_sounds();
   register_hud_sounds();
   register_day_flow_sounds();
+  register_weapon_sounds();
 
   register_collision_classes();
   register_level_fixtures();
@@ -67,6 +74,9 @@ void register_kinds() {
   register_citizens();
   register_zombies();
   register_effects();
+  register_combat_effects();
+  register_projectiles();
+  register_laser_sight();
   register_day_cards();
   register_gate_switch();
   register_green_glows();

@@ -2,6 +2,8 @@
 
 #include "battle/effects.h"
 #include "battle/select_ring.h"
+#include "battle/soldier_fire.h"
+#include "battle/soldier_step.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 
@@ -25,14 +27,16 @@ void object_sol_idle::on_create() {
   }
 }
 
-void object_sol_idle::on_step() {
-  // He learns whether the ring is on him at the start of every step.
-  selected = world().at_point<object_selectring>(x, y) ? 1 : 0;
-}
+// His own upkeep first; the squad's behaviour by command follows it.
+void object_sol_idle::on_step() { soldier_own_step(*this); }
 
-// The dust timer: a walking soldier kicks up a puff every 30 or 60 frames;
-// standing still, he lets the timer rest until he walks again.
+// Timer 0 fires. The dust timer: a walking soldier kicks up a puff every 30
+// or 60 frames; standing still, he lets the timer rest until he walks again.
 void object_sol_idle::on_alarm(int timer) {
+  if (timer == 0) {
+    fire_timer(*this);
+    return;
+  }
   if (timer != 3 || speed() <= 0) return;
   world().create<o_buls01>(x, y);
   alarm[3] = static_cast<int>(world().random().choose({30, 60}));

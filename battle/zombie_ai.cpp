@@ -7,6 +7,7 @@
 #include "battle/effects.h"
 #include "battle/level_fixtures.h"
 #include "battle/placed_stubs.h"
+#include "battle/projectiles.h"
 #include "battle/soldier.h"
 #include "battle/zombie.h"
 #include "engine/core/kinds.h"

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "battle/day_cards.h"
+#include "battle/joysticks.h"
+#include "battle/select_ring.h"
 #include "battle/zombie.h"
+#include "engine/core/geometry.h"
 #include "engine/core/rooms.h"
 #include "level_harness.h"
 
@@ -53,17 +56,72 @@ inline void open_gates(level_test::Level& level) {
   level.step(10);
 }
 
-// Until combat fires for real, the day's zombies are killed by taking their
-// health as they come: the zombie pass then kills each with the kill pay, as
-// in play. True once the day-end card is up.
+// The player's fire at the day's zombies: the first finger held on the
+// ground in the direction of the zombie nearest the selected soldier, which
+// makes the tap-to-aim target he fires at, and dragged after it as it comes.
+// A press that landed on a control or a soldier makes no target; the finger
+// is then lifted and put down again a little further out.
+class ZombieHunter {
+ public:
+  explicit ZombieHunter(level_test::Level& level) : level_(level) {}
+
+  // Aims for the coming frame: call it before each step.
+  void aim() {
+    eng::World& w = level_.w();
+    const battle::object_selectring* ring = w.first<battle::object_selectring>();
+    const battle::o_z01_idle* z = ring ? w.nearest<battle::o_z01_idle>(ring->x, ring->y) : nullptr;
+    if (!z) {
+      lift();
+      return;
+    }
+    if (down_ && frames_down_ >= 3 && !w.exists<battle::object_pointtarget>()) {
+      lift();
+      reach_ = reach_ == kNear ? kFar : kNear;
+      return;
+    }
+    const double d = eng::point_direction(ring->x, ring->y, z->x, z->y);
+    const double vx = ring->x + eng::lengthdir_x(reach_, d) - w.view().x;
+    const double vy = ring->y + eng::lengthdir_y(reach_, d) - w.view().y;
+    if (down_) {
+      w.input().move_finger(0, vx, vy);
+    } else {
+      w.input().set_finger(0, true, vx, vy);
+      down_ = true;
+      frames_down_ = 0;
+    }
+    ++frames_down_;
+  }
+
+  void lift() {
+    if (!down_) return;
+    level_.finger_up();
+    down_ = false;
+  }
+
+ private:
+  static constexpr double kNear = 150, kFar = 210;
+  level_test::Level& level_;
+  bool down_ = false;
+  int frames_down_ = 0;
+  double reach_ = kNear;
+};
+
+// Fights the day out as a player would, firing at the nearest zombie until
+// the day-end card is up; the finger is lifted before this returns true.
 inline bool kill_the_days_zombies(level_test::Level& level, int limit = 5000) {
   eng::World& w = level.w();
-  return level.step_until(
-      [&w] {
-        w.each<battle::o_z01_idle>([](battle::o_z01_idle& z) { z.zomb01health = 0; });
-        return w.exists<battle::o_dayendcont>();
-      },
-      limit);
+  ZombieHunter hunter(level);
+  for (int i = 0; i < limit; ++i) {
+    hunter.aim();
+    level.step();
+    if (w.exists<battle::o_dayendcont>()) {
+      hunter.lift();
+      level.step();
+      return true;
+    }
+  }
+  hunter.lift();
+  return false;
 }
 
 // The gifts by number: the soldier's count each one adds to, and how much.

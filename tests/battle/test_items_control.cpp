@@ -139,7 +139,7 @@ TEST_F(ItemsControlTest, LevelHoldsOneTableWithEveryValueUnderItsName) {
   auto w = level_world(dir_, 1);
   ASSERT_EQ(w->count<o_items_control>(), 1);
   o_items_control& table = *w->first<o_items_control>();
-  EXPECT_FALSE(table.visible);
+  EXPECT_TRUE(table.visible) << "it draws the snipers' aim lines";
 
   NumberFields f;
   table.fields(f);
