@@ -37,19 +37,26 @@ void add_clack(Samples& s, double at, double pitch) {
   sy::mix_into(s, ring, at);
 }
 
+// Exactly `seconds` long, as the sound's declared length (is-playing is
+// answered from it): trimmed, or padded with silence.
+Samples fit(Samples s, double seconds) {
+  s.resize(sy::sample_count(seconds), 0.0f);
+  return s;
+}
+
 }  // namespace
 
 void register_weapon_sounds() {
   using eng::Sounds;
   // Short and snappy, so one every five frames stays a clean rattle.
   Sounds::add({.name = sound::kMachineGun, .seconds = 0.16, .synth = [] {
-                 return report(0.16, 0.02, 2600, 140, 101);
+                 return fit(report(0.16, 0.02, 2600, 140, 101), 0.16);
                }});
   // Shotgun and handgun share the shot: a boom with a pump clack after it.
   Sounds::add({.name = sound::kShot, .seconds = 0.45, .synth = [] {
                  Samples s = report(0.4, 0.03, 1500, 90, 111);
                  add_clack(s, 0.34, 900);
-                 return s;
+                 return fit(s, 0.45);
                }});
   // The rifle: a sharp crack, then a long rolling echo.
   Sounds::add({.name = sound::kSniper, .seconds = 0.9, .synth = [] {
@@ -59,7 +66,7 @@ void register_weapon_sounds() {
                  sy::envelope(echo, {.attack = 0.05, .decay = 0.7, .sustain = 0, .release = 0.05});
                  sy::mix_into(s, echo, 0.08);
                  sy::normalise(s, 0.9);
-                 return s;
+                 return fit(s, 0.9);
                }});
   // The knife: a quick swish of air rising in pitch.
   Sounds::add({.name = sound::kKnife, .seconds = 0.18, .synth = [] {
@@ -69,7 +76,7 @@ void register_weapon_sounds() {
                  Samples s = sy::mix({air, edge});
                  sy::envelope(s, {.attack = 0.06, .decay = 0.1, .sustain = 0, .release = 0.02});
                  sy::normalise(s, 0.7);
-                 return s;
+                 return fit(s, 0.18);
                }});
   // A bullet into flesh: a wet, dull slap.
   Sounds::add({.name = sound::kHit, .seconds = 0.12, .synth = [] {
@@ -79,7 +86,7 @@ void register_weapon_sounds() {
                  Samples s = sy::mix({slap, thud});
                  sy::envelope(s, {.attack = 0.001, .decay = 0.1, .sustain = 0, .release = 0.01});
                  sy::normalise(s, 0.6);
-                 return s;
+                 return fit(s, 0.12);
                }});
   // A zombie going down: a last choked groan falling away.
   Sounds::add({.name = sound::kZombieDown, .seconds = 0.6, .synth = [] {
@@ -89,7 +96,7 @@ void register_weapon_sounds() {
                  sy::low_pass(s, 700);
                  sy::envelope(s, {.attack = 0.02, .decay = 0.5, .sustain = 0.2, .release = 0.08});
                  sy::normalise(s, 0.7);
-                 return s;
+                 return fit(s, 0.6);
                }});
   // Blown apart: a burst and a spatter of wet pieces landing.
   Sounds::add(
@@ -104,7 +111,7 @@ void register_weapon_sounds() {
            sy::mix_into(s, drop, 0.12 + 0.07 * k);
          }
          sy::normalise(s, 0.8);
-         return s;
+         return fit(s, 0.5);
        }});
 }
 
