@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "battle/art.h"
+#include "battle/art_figure.h"
 #include "battle/art_scaled.h"
 #include "battle/art_sets.h"
 #include "engine/core/geometry.h"
@@ -17,11 +18,7 @@ namespace {
 using eng::Canvas;
 using eng::Rgba;
 
-// Figures are drawn in 48-unit squares and registered at 64 pixels.
-constexpr int kSize = 48;
-constexpr double kMid = 24;
-constexpr int kPixels = 64;
-constexpr double kScale = static_cast<double>(kPixels) / kSize;
+constexpr double kMid = kFigureMid;
 
 constexpr Rgba kClear = rgb(0, 0, 0, 0);
 constexpr Rgba kEdge = rgb(22, 28, 16);
@@ -37,33 +34,16 @@ constexpr Rgba kFlash = rgb(255, 226, 110);
 constexpr Rgba kFlashCore = rgb(255, 255, 225);
 constexpr Rgba kBlade = rgb(225, 230, 238);
 
-// Registers a figure sprite painted in figure units.
-void figure(const char* name, int frames, std::function<void(Canvas&, int)> paint,
-            eng::Mask mask = {}) {
-  if (mask.shape == eng::Mask::Shape::kBox) {
-    mask.left *= kScale, mask.top *= kScale, mask.right *= kScale, mask.bottom *= kScale;
-  }
-  sprite(
-      name, kPixels, kPixels, kPixels / 2.0, kPixels / 2.0, frames,
-      [paint = std::move(paint)](Canvas& c, int f) {
-        ScaledCanvas scaled(c, kScale);
-        paint(scaled, f);
-      },
-      mask);
-}
-
 enum class Weapon { kRifle, kShotgun, kSniper, kHandgun, kKnife };
 enum class Pose { kStill, kWalk, kReady, kFire, kFireWalk, kStab, kStabWalk };
 
 // A limb with a dark edge, so it reads against any ground.
 void limb(Canvas& c, double x1, double y1, double x2, double y2, double w, Rgba fill) {
-  c.line(x1, y1, x2, y2, w + 1.6, kEdge);
-  c.line(x1, y1, x2, y2, w, fill);
+  outlined_limb(c, x1, y1, x2, y2, w, fill, kEdge);
 }
 
 void disc(Canvas& c, double x, double y, double r, Rgba fill) {
-  c.fill_circle(x, y, r + 0.9, kEdge);
-  c.fill_circle(x, y, r, fill);
+  outlined_disc(c, x, y, r, fill, kEdge);
 }
 
 // Feet swing front and back on walking frames.
