@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/sprites.h"
@@ -21,6 +22,21 @@ inline constexpr eng::Rgba kWood = rgb(140, 96, 52);
 inline constexpr eng::Rgba kWoodDark = rgb(92, 60, 30);
 inline constexpr eng::Rgba kHazard = rgb(230, 190, 40);
 inline constexpr eng::Rgba kOutline = rgb(25, 25, 25);
+
+inline constexpr eng::Rgba kClear = rgb(0, 0, 0, 0);
+
+// The same colour at another opacity.
+constexpr eng::Rgba faded(eng::Rgba c, int alpha) { return rgb(c.r, c.g, c.b, alpha); }
+
+// The outline of a rounded rectangle, corner arcs included (x0,y0,x1,y1,...).
+std::vector<double> rounded_path(double x, double y, double w, double h, double r);
+// Filled as one polygon, so a translucent fill covers each pixel once.
+void rounded_rect(eng::Canvas& c, double x, double y, double w, double h, double r, eng::Rgba col);
+
+// The screens' framed panel: an outline, a coloured edge and a dark body.
+void framed_panel(eng::Canvas& c, double w, double h, eng::Rgba edge, eng::Rgba body);
+// A push button: a raised plate in `fill` with a darker lip underneath.
+void push_button(eng::Canvas& c, double w, double h, eng::Rgba fill);
 
 // Registers a sprite whose every frame is painted by `paint`.
 eng::SpriteId sprite(std::string name, int w, int h, double xorig, double yorig, int frames,

@@ -16,7 +16,6 @@ namespace {
 using eng::Canvas;
 using eng::Rgba;
 
-constexpr Rgba kClear = rgb(0, 0, 0, 0);
 constexpr Rgba kPanel = rgb(20, 27, 23, 238);
 constexpr Rgba kPanelLight = rgb(34, 44, 38, 238);
 constexpr Rgba kGreen = rgb(90, 220, 90);
@@ -26,25 +25,11 @@ constexpr Rgba kRed = rgb(200, 50, 40);
 constexpr Rgba kSkin = rgb(196, 150, 112);
 constexpr Rgba kOlive = rgb(84, 98, 56);
 
-Rgba faded(Rgba c, int a) { return rgb(c.r, c.g, c.b, a); }
-
 // A framed panel: a coloured edge, a dark body, thin rules near top and bottom.
 void panel(Canvas& c, double w, double h, Rgba edge) {
-  c.clear(kClear);
-  c.fill_rect(0, 0, w, h, kOutline);
-  c.fill_rect(2, 2, w - 4, h - 4, edge);
-  c.fill_rect(6, 6, w - 12, h - 12, kPanel);
+  framed_panel(c, w, h, edge, kPanel);
   c.fill_rect(14, 14, w - 28, 3, faded(edge, 110));
   c.fill_rect(14, h - 17, w - 28, 3, faded(edge, 110));
-}
-
-// A push button: a raised plate in `fill` with a darker lip underneath.
-void button(Canvas& c, double w, double h, Rgba fill) {
-  c.clear(kClear);
-  c.fill_rect(0, 0, w, h, kOutline);
-  c.fill_rect(3, 3, w - 6, h - 6, rgb(fill.r / 2, fill.g / 2, fill.b / 2));
-  c.fill_rect(3, 3, w - 6, h - 12, fill);
-  c.fill_rect(8, 6, w - 16, 4, faded(rgb(255, 255, 255), 60));
 }
 
 // The sergeant who speaks in the tutorial: a face under a helmet, from the front.
@@ -121,9 +106,9 @@ void register_day_art() {
     }
   });
   sprite("s_gatebutton_yes", 124, 52, 62, 26, 1,
-         [](Canvas& c, int) { button(c, 124, 52, rgb(40, 150, 50)); });
+         [](Canvas& c, int) { push_button(c, 124, 52, rgb(40, 150, 50)); });
   sprite("s_gatebutton_no", 124, 52, 62, 26, 1,
-         [](Canvas& c, int) { button(c, 124, 52, rgb(150, 45, 40)); });
+         [](Canvas& c, int) { push_button(c, 124, 52, rgb(150, 45, 40)); });
 
   // The tutorial card: the sergeant's portrait sits in its top band.
   sprite("s_Tutorial_Frame", 480, 420, 240, 210, 1, [](Canvas& c, int) {
@@ -133,7 +118,7 @@ void register_day_art() {
   });
   sprite("s_drillsargent", 110, 110, 55, 55, 1, [](Canvas& c, int) { sergeant(c); });
   sprite("s_close_tutorial", 170, 44, 85, 22, 1,
-         [](Canvas& c, int) { button(c, 170, 44, rgb(40, 150, 50)); });
+         [](Canvas& c, int) { push_button(c, 170, 44, rgb(40, 150, 50)); });
 
   // Victory: a gold star over laurels.
   sprite("s_winbkg", 560, 340, 280, 170, 1, [](Canvas& c, int) {
@@ -160,7 +145,7 @@ void register_day_art() {
     c.fill_polygon(star, kGold);
   });
   sprite("s_youwon_backtomenu", 160, 56, 80, 28, 1, [](Canvas& c, int) {
-    button(c, 160, 56, rgb(40, 150, 50));
+    push_button(c, 160, 56, rgb(40, 150, 50));
     c.fill_polygon({18, 24, 34, 12, 34, 36}, rgb(255, 255, 255));
   });
 
@@ -182,7 +167,7 @@ void register_day_art() {
     c.fill_rect(286, 80, 3, 10, rgb(70, 16, 14));
   });
   sprite("s_youlose_backtomenu", 280, 60, 140, 30, 1, [](Canvas& c, int) {
-    button(c, 280, 60, rgb(150, 45, 40));
+    push_button(c, 280, 60, rgb(150, 45, 40));
     c.fill_polygon({20, 26, 36, 14, 36, 38}, rgb(255, 255, 255));
   });
 

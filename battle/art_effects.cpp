@@ -12,8 +12,6 @@ namespace {
 using eng::Canvas;
 using eng::Rgba;
 
-constexpr Rgba kClear = rgb(0, 0, 0, 0);
-
 // Blobs scattered round a centre in a pattern fixed by `seed`.
 void blobs(Canvas& c, double cx, double cy, int n, double spread, double size, int seed,
            Rgba colour) {

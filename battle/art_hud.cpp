@@ -19,32 +19,7 @@ namespace {
 using eng::Canvas;
 using eng::Rgba;
 
-constexpr Rgba kClear = rgb(0, 0, 0, 0);
 constexpr Rgba kInk = rgb(14, 20, 24);
-
-Rgba with_alpha(Rgba c, int a) { return rgb(c.r, c.g, c.b, a); }
-
-// The outline of a rounded rectangle, corner arcs included.
-std::vector<double> rounded_path(double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  constexpr int kArc = 6;
-  const double cx[4] = {x + w - r, x + r, x + r, x + w - r};
-  const double cy[4] = {y + r, y + r, y + h - r, y + h - r};
-  std::vector<double> xy;
-  for (int corner = 0; corner < 4; ++corner) {
-    for (int k = 0; k <= kArc; ++k) {
-      const double a = eng::kPi / 2 * (corner + static_cast<double>(k) / kArc);
-      xy.push_back(cx[corner] + r * std::cos(a));
-      xy.push_back(cy[corner] - r * std::sin(a));
-    }
-  }
-  return xy;
-}
-
-// One polygon, so a translucent fill covers each pixel once.
-void rounded_rect(Canvas& c, double x, double y, double w, double h, double r, Rgba col) {
-  c.fill_polygon(rounded_path(x, y, w, h, r), col);
-}
 
 void rounded_outline(Canvas& c, double x, double y, double w, double h, double r, double width,
                      Rgba col) {
@@ -70,14 +45,14 @@ void dashed_ring(Canvas& c, double cx, double cy, double r, double width, Rgba c
 void control_disc(Canvas& c, double size, Rgba accent, bool unlocked) {
   const double m = size / 2, r = m - 4;
   c.clear(kClear);
-  c.fill_circle(m, m, r, with_alpha(kInk, 110));
+  c.fill_circle(m, m, r, faded(kInk, 110));
   if (unlocked) {
     dashed_ring(c, m, m, r - 1, 5, kAccentLock);
   } else {
-    c.ring(m, m, r, 5, with_alpha(kInk, 160));
-    c.ring(m, m, r - 1, 3, with_alpha(accent, 210));
+    c.ring(m, m, r, 5, faded(kInk, 160));
+    c.ring(m, m, r - 1, 3, faded(accent, 210));
   }
-  c.ring(m, m, r * 0.45, 2, with_alpha(accent, 90));
+  c.ring(m, m, r * 0.45, 2, faded(accent, 90));
 }
 
 void arrow_head(Canvas& c, double cx, double cy, double angle, double len, Rgba col) {
@@ -101,8 +76,8 @@ void crosshair(Canvas& c, double cx, double cy, double r, double width, Rgba col
 void knob(Canvas& c, double size, Rgba face, Rgba edge) {
   const double m = size / 2;
   c.clear(kClear);
-  c.fill_circle(m, m, m - 1, with_alpha(kInk, 150));
-  c.fill_circle(m, m, m - 4, with_alpha(face, 225));
+  c.fill_circle(m, m, m - 1, faded(kInk, 150));
+  c.fill_circle(m, m, m - 4, faded(face, 225));
   c.ring(m, m, m - 4, 2.5, edge);
   c.fill_circle(m - m * 0.25, m - m * 0.25, m * 0.28, rgb(255, 255, 255, 120));
 }
@@ -117,7 +92,7 @@ void paint_joysticks() {
         for (int k = 0; k < 4; ++k) {
           const double a = eng::kPi / 2 * k;
           c.line(62 + 40 * std::cos(a), 62 + 40 * std::sin(a), 62 + 52 * std::cos(a),
-                 62 + 52 * std::sin(a), 5, with_alpha(kAccentStick, 200));
+                 62 + 52 * std::sin(a), 5, faded(kAccentStick, 200));
         }
       },
       eng::Mask::circle(kStick / 2.0, kStick / 2.0, kStick / 2.0 - 4));
@@ -129,7 +104,7 @@ void paint_joysticks() {
         for (int k = 0; k < 4; ++k) {
           const double a = eng::kPi / 2 * k;
           arrow_head(c, 62 + 44 * std::cos(a), 62 + 44 * std::sin(a), a, 9,
-                     with_alpha(kAccentStick, 210));
+                     faded(kAccentStick, 210));
         }
       },
       eng::Mask::circle(kStick / 2.0, kStick / 2.0, kStick / 2.0 - 4));
@@ -137,8 +112,8 @@ void paint_joysticks() {
       "s_rotfireframe", kStick, kStick, kStick / 2.0, kStick / 2.0, 2,
       [](Canvas& c, int f) {
         control_disc(c, kStick, kAccentFire, f == 1);
-        c.fill_circle(62, 62, 30, with_alpha(kAccentFire, 170));
-        c.ring(62, 62, 30, 3, with_alpha(rgb(255, 200, 180), 200));
+        c.fill_circle(62, 62, 30, faded(kAccentFire, 170));
+        c.ring(62, 62, 30, 3, faded(rgb(255, 200, 180), 200));
         // A round of ammunition, point up.
         c.fill_rect(55, 58, 14, 22, rgb(250, 214, 120));
         c.fill_ellipse(62, 58, 7, 12, rgb(200, 120, 60));
@@ -167,7 +142,7 @@ void paint_joysticks() {
       "s_pointtarget", 56, 56, 28, 28, 1,
       [](Canvas& c, int) {
         c.clear(kClear);
-        crosshair(c, 28, 28, 15, 6, with_alpha(kInk, 150));
+        crosshair(c, 28, 28, 15, 6, faded(kInk, 150));
         crosshair(c, 28, 28, 15, 3, kAccentFire);
       },
       eng::Mask::circle(28, 28, 10));
@@ -264,7 +239,7 @@ void paint_switches() {
         rifle(c, arms, 26, true, false);
         break;
       default:
-        rifle(c, with_alpha(arms, 90), 20, false, false);
+        rifle(c, faded(arms, 90), 20, false, false);
         c.line(22, 74, 74, 22, 8, rgb(255, 90, 90));
         break;
     }

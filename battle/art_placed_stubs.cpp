@@ -10,8 +10,6 @@ namespace {
 using eng::Canvas;
 using eng::Rgba;
 
-constexpr Rgba kClear = rgb(0, 0, 0, 0);
-
 void area(const char* name, int radius, Rgba fill, Rgba edge) {
   const int d = radius * 2;
   sprite(

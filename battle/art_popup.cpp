@@ -10,25 +10,9 @@ namespace battle {
 namespace {
 
 using art::rgb;
+using art::rounded_rect;
 using eng::Canvas;
 using eng::Rgba;
-
-// One polygon, so a translucent fill never doubles up where pieces overlap.
-void rounded_rect(Canvas& c, double x, double y, double w, double h, double r, Rgba colour) {
-  constexpr double kPi = 3.14159265358979323846;
-  constexpr int kSteps = 8;  // per corner
-  const double cx[] = {x + w - r, x + r, x + r, x + w - r};
-  const double cy[] = {y + r, y + r, y + h - r, y + h - r};
-  std::vector<double> xy;
-  for (int corner = 0; corner < 4; ++corner) {
-    for (int i = 0; i <= kSteps; ++i) {
-      const double a = (corner + static_cast<double>(i) / kSteps) * kPi / 2;
-      xy.push_back(cx[corner] + r * std::cos(a));
-      xy.push_back(cy[corner] - r * std::sin(a));
-    }
-  }
-  c.fill_polygon(xy, colour);
-}
 
 // The strip spans view x 190..676 around its place (392, 430): the text
 // starts at a fixed x of 230 and the longest message runs to about 660 in

@@ -16,7 +16,6 @@ namespace {
 using eng::Canvas;
 using eng::Rgba;
 
-constexpr Rgba kClear = rgb(0, 0, 0, 0);
 constexpr Rgba kPanel = rgb(20, 27, 23, 240);
 constexpr Rgba kGreen = rgb(90, 220, 90);
 constexpr Rgba kDim = rgb(90, 110, 90);
@@ -24,23 +23,6 @@ constexpr Rgba kGold = rgb(240, 200, 70);
 constexpr Rgba kBrass = rgb(200, 160, 60);
 constexpr Rgba kRed = rgb(200, 50, 40);
 constexpr Rgba kOlive = rgb(84, 98, 56);
-
-Rgba faded(Rgba c, int a) { return rgb(c.r, c.g, c.b, a); }
-
-void framed(Canvas& c, double w, double h, Rgba edge) {
-  c.clear(kClear);
-  c.fill_rect(0, 0, w, h, kOutline);
-  c.fill_rect(2, 2, w - 4, h - 4, edge);
-  c.fill_rect(6, 6, w - 12, h - 12, kPanel);
-}
-
-void button(Canvas& c, double w, double h, Rgba fill) {
-  c.clear(kClear);
-  c.fill_rect(0, 0, w, h, kOutline);
-  c.fill_rect(3, 3, w - 6, h - 6, rgb(fill.r / 2, fill.g / 2, fill.b / 2));
-  c.fill_rect(3, 3, w - 6, h - 12, fill);
-  c.fill_rect(8, 6, w - 16, 4, faded(rgb(255, 255, 255), 60));
-}
 
 // A soft round glow, white so that the kind's tint colours it.
 void glow(Canvas& c, double cx, double cy, double r) {
@@ -192,7 +174,7 @@ void register_rewards_art() {
   });
   // The cash drum: the amount shows in the window, notes roll under it.
   sprite("s_rewardsframe", 260, 170, 130, 85, 8, [](Canvas& c, int f) {
-    framed(c, 260, 170, kGold);
+    framed_panel(c, 260, 170, kGold, kPanel);
     c.fill_rect(16, 20, 228, 84, rgb(10, 14, 12));
     c.fill_rect(16, 112, 228, 44, rgb(10, 14, 12));
     for (int k = -1; k < 4; ++k) {
@@ -206,7 +188,7 @@ void register_rewards_art() {
   });
   // The gift drum: one gift per frame, in the gift table's order.
   sprite("s_giftsframe", 260, 170, 130, 85, 13, [](Canvas& c, int f) {
-    framed(c, 260, 170, kGold);
+    framed_panel(c, 260, 170, kGold, kPanel);
     c.fill_rect(16, 16, 228, 116, rgb(10, 14, 12));
     c.fill_rect(16, 132, 228, 3, kGold);
     constexpr double kIconScale = 1.35;
@@ -214,12 +196,12 @@ void register_rewards_art() {
     paint_gift(big, f, 130 / kIconScale, 76 / kIconScale);
   });
   sprite("s_rewardstop", 180, 56, 90, 28, 2,
-         [](Canvas& c, int f) { button(c, 180, 56, f == 0 ? kRed : kDim); });
+         [](Canvas& c, int f) { push_button(c, 180, 56, f == 0 ? kRed : kDim); });
   sprite("s_TakeRewardButton", 280, 60, 140, 30, 3, [](Canvas& c, int f) {
-    button(c, 280, 60, f == 2 ? rgb(40, 160, 50) : f == 1 ? kGreen : rgb(50, 60, 54));
+    push_button(c, 280, 60, f == 2 ? rgb(40, 160, 50) : f == 1 ? kGreen : rgb(50, 60, 54));
   });
   sprite("s_daycomp_cont", 150, 40, 75, 20, 1,
-         [](Canvas& c, int) { button(c, 150, 40, rgb(60, 70, 64)); });
+         [](Canvas& c, int) { push_button(c, 150, 40, rgb(60, 70, 64)); });
   sprite("s_greenlight01", 300, 300, 150, 150, 1, [](Canvas& c, int) { glow(c, 150, 150, 148); });
   sprite("s_greenLightEffect", 360, 140, 180, 70, 1, [](Canvas& c, int) {
     c.clear(kClear);

@@ -20,7 +20,6 @@ using eng::Rgba;
 
 constexpr double kMid = kFigureMid;
 
-constexpr Rgba kClear = rgb(0, 0, 0, 0);
 constexpr Rgba kEdge = rgb(22, 28, 16);
 constexpr Rgba kUniform = rgb(96, 122, 54);
 constexpr Rgba kUniformDark = rgb(62, 80, 34);

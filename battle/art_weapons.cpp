@@ -17,7 +17,6 @@ namespace {
 using eng::Canvas;
 using eng::Rgba;
 
-constexpr Rgba kClear = rgb(0, 0, 0, 0);
 constexpr Rgba kCore = rgb(255, 255, 230);
 constexpr Rgba kHot = rgb(255, 226, 110);
 constexpr Rgba kFlame = rgb(255, 150, 40);

@@ -21,7 +21,6 @@ using eng::Rgba;
 constexpr double kMid = kFigureMid;
 constexpr double kScale = kFigureScale;
 
-constexpr Rgba kClear = rgb(0, 0, 0, 0);
 constexpr Rgba kEdge = rgb(34, 40, 30);
 constexpr Rgba kSkin = rgb(184, 204, 158);
 constexpr Rgba kSkinDark = rgb(128, 148, 108);
