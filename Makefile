@@ -44,9 +44,13 @@ bench: deps
 	./$(BUILD)-bench/bench/colony_bench
 
 fuzz: deps
-	@command -v clang++ >/dev/null || { $(SUDO) apt-get install -y -q clang; }
+	@for p in clang libclang-rt-dev; do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$p; \
+	done
 	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLONY_FUZZ=ON -DCOLONY_TESTS=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	@echo "Run: $(BUILD)-fuzz/fuzz/fuzz_load -max_total_time=240 -dict=fuzz/fuzz_load.dict CORPUS_DIR"
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
