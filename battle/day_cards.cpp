@@ -5,6 +5,7 @@
 #include "battle/day_system.h"
 #include "battle/globals.h"
 #include "battle/green_glows.h"
+#include "battle/hud_command.h"
 #include "battle/named_kinds.h"
 #include "battle/popup.h"
 #include "battle/press_boxes.h"
@@ -12,6 +13,7 @@
 #include "battle/soldier.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
+#include "inventory/inv_button.h"
 #include "save/save_game.h"
 
 namespace battle {
@@ -99,13 +101,11 @@ void o_dayendcont::on_create() {
     s.set_sprite(soldier_sprite::kIdle);
   });
   w.audio().play("snd_fusion1");
-  if (eng::Instance* command = first_named(w, "object_compcontrol")) {
-    set_field_named(*command, "compcont_pressed", 0);
-  }
+  w.each<object_compcontrol>([](object_compcontrol& c) { c.compcont_pressed = 0; });
   if (exists_named(w, "object_inv_frame")) {
-    if (eng::Instance* inv = first_named(w, "object_inv")) {
+    if (inventory::object_inv* inv = w.first<inventory::object_inv>()) {
       inv->image_index = 0;
-      set_field_named(*inv, "inv_clicked", 0);
+      inv->inv_clicked = 0;
     }
     globals(w).itemselected = 0;
   }

@@ -3,12 +3,15 @@
 #include "battle/day_cards.h"
 #include "battle/globals.h"
 #include "battle/green_glows.h"
+#include "battle/hud_command.h"
+#include "battle/hud_state.h"
 #include "battle/level_fixtures.h"
-#include "battle/named_kinds.h"
 #include "battle/popup.h"
 #include "battle/zombie_ai.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
+#include "inventory/inv_button.h"
+#include "store/store_button.h"
 
 namespace battle {
 namespace {
@@ -21,18 +24,17 @@ void close_gate_question(eng::World& w) {
   w.each<object_gateask>([](object_gateask& q) { q.destroy(); });
 }
 
-// The HUD panels that the question closes: the inventory and the command
-// panel come with other parts of the game and are reached by name.
+// The HUD panels that the question closes.
 void close_hud_panels(eng::World& w) {
   globals(w).itemselected = 0;
-  if (eng::Instance* inv = first_named(w, "object_inv")) {
-    set_field_named(*inv, "pboxpress", 0);
-    set_field_named(*inv, "inv_clicked", 0);
-  }
-  if (eng::Instance* command = first_named(w, "object_compcontrol")) {
-    set_field_named(*command, "pboxpress", 0);
-    set_field_named(*command, "compcont_pressed", 0);
-  }
+  w.each<inventory::object_inv>([](inventory::object_inv& inv) {
+    inv.pboxpress = 0;
+    inv.inv_clicked = 0;
+  });
+  w.each<object_compcontrol>([](object_compcontrol& command) {
+    command.pboxpress = 0;
+    command.compcont_pressed = 0;
+  });
 }
 
 // A button of the question, drawn where it stands (so what shows is what
@@ -69,7 +71,7 @@ void object_maingateswitch::on_create() {
 
 void object_maingateswitch::on_step() {
   eng::World& w = world();
-  visible = !exists_named(w, "object_tradeframe");
+  visible = !hud::trade_screen(w);
   move_to(w.view().x + kGateSwitchViewX, w.view().y + kGateSwitchViewY);
   if (!w.exists<o_dayframe>() && image_index == 0) {
     image_index = 1;
@@ -84,8 +86,7 @@ void object_maingateswitch::on_step() {
 
 void object_maingateswitch::on_release() {
   eng::World& w = world();
-  if (image_index != 1 || exists_named(w, "o_SlotBkg") || exists_named(w, "object_tradeframe") ||
-      exists_named(w, "o_close_tutorial")) {
+  if (image_index != 1 || hud::slot_screen(w) || hud::trade_screen(w) || hud::tutorial_close(w)) {
     return;
   }
   close_hud_panels(w);
@@ -127,9 +128,9 @@ void object_gateask::on_step() {
   eng::World& w = world();
   move_to(w.view().x + kViewCentreX, w.view().y + kViewCentreY);
   // The inventory stays shut while the question is open.
-  if (eng::Instance* inv = first_named(w, "object_inv")) {
-    if (field_or(*inv, "inv_clicked", 0) == 1) set_field_named(*inv, "inv_clicked", 0);
-  }
+  w.each<inventory::object_inv>([](inventory::object_inv& inv) {
+    if (inv.inv_clicked == 1) inv.inv_clicked = 0;
+  });
 }
 
 void object_gateask::on_draw_gui(eng::Draw& d) {
@@ -172,7 +173,7 @@ void o_gateyes::on_alarm(int timer) {
   w.each<o_maingate_2>([](o_maingate_2& g) { g.destroy(); });
   w.each<o_maingate_3>([](o_maingate_3& g) { g.destroy(); });
   w.each<o_maingate_4>([](o_maingate_4& g) { g.destroy(); });
-  for (eng::Instance* store : all_named(w, "o_store")) store->destroy();
+  w.each<store::o_store>([](store::o_store& s) { s.destroy(); });
 }
 
 void o_gateyes::on_draw_gui(eng::Draw& d) { draw_button(*this, d, "YES"); }

@@ -2,7 +2,7 @@
 
 #include "battle/day_cards.h"
 #include "battle/gate_switch.h"
-#include "battle/named_kinds.h"
+#include "battle/hud_state.h"
 #include "battle/rewards_room.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
@@ -15,8 +15,6 @@ constexpr double kFade = 0.01;
 constexpr double kFastFade = 0.1;  // once what it pointed at is gone
 constexpr double kDayCardGlowDx = 120;
 
-bool trade_screen_open(const eng::World& w) { return exists_named(w, "object_tradeframe"); }
-
 }  // namespace
 
 void o_greenlight01::on_create() {
@@ -26,7 +24,7 @@ void o_greenlight01::on_create() {
 
 void o_greenlight01::on_step() {
   eng::World& w = world();
-  visible = !trade_screen_open(w);
+  visible = !hud::trade_screen(w);
   if (image_alpha <= 0) {
     destroy();
     return;
@@ -81,7 +79,7 @@ void o_greenLightEffect::on_create() {
 }
 
 void o_greenLightEffect::on_step() {
-  visible = !trade_screen_open(world());
+  visible = !hud::trade_screen(world());
   image_alpha -= kFade;
   if (image_alpha <= 0) destroy();
 }

@@ -3,8 +3,9 @@
 #include "battle/citizen.h"
 #include "battle/day_system.h"
 #include "battle/globals.h"
+#include "battle/hud_lock.h"
+#include "battle/hud_state.h"
 #include "battle/level_controller.h"
-#include "battle/named_kinds.h"
 #include "battle/press_boxes.h"
 #include "battle/soldier.h"
 #include "battle/zombie.h"
@@ -91,21 +92,14 @@ void o_changesol::on_step() {
   // The switch rests while a screen is over the level, the HUD layout is
   // being changed, a joystick is held, or no zombie has come yet.
   if (soldiers == 0) return;
-  for (const char* screen : {"object_gateask", "object_tradeframe", "o_dayframe", "o_dayendcont",
-                             "o_close_tutorial", "o_SlotBkg"}) {
-    if (exists_named(w, screen)) return;
+  if (hud::gate_question(w) || hud::trade_screen(w) || hud::day_card(w) || hud::day_end_card(w) ||
+      hud::tutorial_close(w) || hud::slot_screen(w)) {
+    return;
   }
   if (const object_UIcontroller* ui = w.first<object_UIcontroller>(); ui && ui->gui_lock != 1) {
     return;
   }
-  if (eng::Instance* j = first_named(w, "o_joyrotate_frame");
-      j && field_or(*j, "joyrottouch", 0) != 0) {
-    return;
-  }
-  if (eng::Instance* j = first_named(w, "o_joymove_frame");
-      j && field_or(*j, "joymovetouch", 0) != 0) {
-    return;
-  }
+  if (hud::joyrottouch(w) != 0 || hud::joymovetouch(w) != 0) return;
   if (!w.exists<o_z01_idle>()) return;
 
   scr_SetUpSoldierID(w);
@@ -137,7 +131,7 @@ void o_changesol::on_step() {
 
   // Hidden with a single soldier, unless the HUD layout is open for moving.
   const int now = w.count<object_sol_idle>();
-  if (eng::Instance* lock = first_named(w, "o_gui_lock")) {
+  if (const o_gui_lock* lock = w.first<o_gui_lock>()) {
     if (now > 1 || lock->image_index == 1) {
       visible = true;
     } else if (now == 1) {
