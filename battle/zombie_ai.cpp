@@ -96,11 +96,9 @@ void chase_and_bite(eng::World& w, o_z01_idle& z, const object_sol_idle& s) {
     } else {
       const Look look = chase_look(z);
       apply(z, look);
-      const double was_x = z.x, was_y = z.y;
-      w.step_towards(z, s.x, s.y, look.speed);
       // Boxed in, the step only turns it; its motion must not then carry it
       // into the obstacle, or zombies would seep through walls.
-      if (z.x == was_x && z.y == was_y) z.set_speed(0);
+      if (w.step_towards(z, s.x, s.y, look.speed) == eng::World::Step::kBlocked) z.set_speed(0);
       z.image_angle = eng::point_direction(z.x, z.y, s.x, s.y);
     }
   }

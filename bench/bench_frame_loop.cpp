@@ -23,7 +23,7 @@ class BenchWalker : public Instance {
   double gx = 0, gy = 0;
   int hits = 0;
   void on_step() override {
-    if (world().step_towards(*this, gx, gy, 2)) {
+    if (world().step_towards(*this, gx, gy, 2) == eng::World::Step::kArrived) {
       gx = world().random().real(0, world().room_width());
       gy = world().random().real(0, world().room_height());
     }

@@ -637,15 +637,15 @@ bool World::place_free(const Instance& self, double px, double py) {
 
 double World::distance(const Instance& a, const Instance& b) { return box_gap(a.bbox(), b.bbox()); }
 
-bool World::step_towards(Instance& self, double gx, double gy, double step) {
-  if (self.x == gx && self.y == gy) return true;
+World::Step World::step_towards(Instance& self, double gx, double gy, double step) {
+  if (self.x == gx && self.y == gy) return Step::kArrived;
   const double dist = point_distance(self.x, self.y, gx, gy);
   const double goal = point_direction(self.x, self.y, gx, gy);
   if (dist <= step) {
-    if (!place_free(self, gx, gy)) return false;
+    if (!place_free(self, gx, gy)) return Step::kBlocked;
     self.set_direction(goal);
     self.move_to(gx, gy);
-    return true;
+    return Step::kArrived;
   }
   const double current = self.direction();
   // Directions tried: the goal's, then 10 degrees either side of it, 20, ...
@@ -661,7 +661,7 @@ bool World::step_towards(Instance& self, double gx, double gy, double step) {
       }
       self.set_direction(d);
       self.move_to(nx, ny);
-      return false;
+      return Step::kMoved;
     }
   }
   // Boxed in for now: turn on the spot, away from the goal. Turning back
@@ -669,7 +669,7 @@ bool World::step_towards(Instance& self, double gx, double gy, double step) {
   // of a wall that lies across the way; turning away reaches, a turn a frame,
   // a heading along the wall.
   self.set_direction(current + (angle_difference(goal, current) >= 0 ? -30.0 : 30.0));
-  return false;
+  return Step::kBlocked;
 }
 
 }  // namespace eng

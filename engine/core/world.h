@@ -237,8 +237,10 @@ class World {
   // Gap between two instances' boxes (0 when they overlap).
   static double distance(const Instance& a, const Instance& b);
   // One step of `step` pixels towards (gx, gy) around solid obstacles; sets
-  // the motion direction to the way it went. Returns true at the goal.
-  bool step_towards(Instance& self, double gx, double gy, double step);
+  // the motion direction to the way it went. Says whether it reached the
+  // goal, moved, or only turned on the spot because every way was blocked.
+  enum class Step { kArrived, kMoved, kBlocked };
+  Step step_towards(Instance& self, double gx, double gy, double step);
 
   // --- bookkeeping used by Instance ---
   void mark_spatial_dirty(Instance& inst);

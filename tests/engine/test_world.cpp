@@ -278,7 +278,7 @@ TEST_F(WorldTest, StepTowardsGetsRoundAWall) {
   walker->set_direction(0);
   bool arrived = false;
   for (int i = 0; i < 400 && !arrived; ++i) {
-    arrived = world.step_towards(*walker, 400, 300, 2);
+    arrived = world.step_towards(*walker, 400, 300, 2) == World::Step::kArrived;
     EXPECT_TRUE(world.place_free(*walker, walker->x, walker->y));
   }
   EXPECT_TRUE(arrived);
