@@ -111,7 +111,7 @@ void o_daysystem::on_step() {
     saveloaded = 1;
     autoplayerselect = 1;
     save::scr_load(w);
-    if (!alive() || save::game_ending(w)) return;
+    if (!alive() || w.ending()) return;
   }
 
   if (day >= 1 && day <= kLastDay) zombspawn = zombies_for_day(day);

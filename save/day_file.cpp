@@ -31,7 +31,7 @@ DayRead read_day_file(const eng::World& world, double& day) {
 }
 
 bool write_day_file(eng::World& world, double day) {
-  if (game_ending(world)) return false;
+  if (world.ending()) return false;
   eng::ValueMap map;
   map.set(kDayKey, day);
   return eng::save_map(world.files().path(kDayFile), map);

@@ -11,10 +11,8 @@ namespace {
 constexpr const char* kCheckFailed = "Error 63";
 }
 
-bool game_ending(const eng::World& world) { return world.ending(); }
-
 void scr_ClearAll(eng::World& world) {
-  if (game_ending(world)) return;
+  if (world.ending()) return;
   world.message(kCheckFailed);
   world.end_game(kCheckFailed);
 }

@@ -14,7 +14,7 @@
 namespace save {
 
 void scr_save(eng::World& world) {
-  if (game_ending(world)) return;
+  if (world.ending()) return;
   const battle::o_daysystem* days = world.first<battle::o_daysystem>();
   eng::Ini ini;
   write_top_level(world, ini);
@@ -27,7 +27,7 @@ void scr_save(eng::World& world) {
 }
 
 void scr_load(eng::World& world) {
-  if (world.exists<battle::object_selectring>() || game_ending(world)) return;
+  if (world.exists<battle::object_selectring>() || world.ending()) return;
   if (!world.files().exists(kSaveFile)) return;
   battle::o_daysystem* days = world.first<battle::o_daysystem>();
 
@@ -50,7 +50,7 @@ void scr_load(eng::World& world) {
 }
 
 void SaveCashOnly(eng::World& world) {
-  if (game_ending(world)) return;
+  if (world.ending()) return;
   const auto path = world.files().path(kSaveFile);
   eng::Ini ini = eng::Ini::load(path);
   if (!ini.existed()) return;
@@ -59,7 +59,7 @@ void SaveCashOnly(eng::World& world) {
 }
 
 bool mark_new_day(eng::World& world) {
-  if (game_ending(world)) return false;
+  if (world.ending()) return false;
   if (!world.files().exists(kSaveFile)) return true;
   const auto path = world.files().path(kSaveFile);
   eng::Ini ini = eng::Ini::load(path);

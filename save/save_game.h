@@ -17,6 +17,9 @@ inline constexpr const char* kDayFile = "playerjoystick.dat";
 //
 // Save points: the day card from day 2 on, the tap on the day-end card,
 // save-and-quit in the pause menu, and the slot machine when it opens.
+// Once the game is ending (World::ending) no save path writes anything, so a
+// failed check is never followed by a save that would write the tampered
+// values back with fresh check copies.
 void scr_save(eng::World& world);
 
 // Restores the game from the day file and the save file; acts only while no
@@ -29,13 +32,6 @@ void scr_load(eng::World& world);
 // machine's coins and wins), dropping those of soldiers who are gone. Makes no
 // file where there is none.
 void SaveCashOnly(eng::World& world);
-
-// True from the moment the game was told to end, also within the frame in
-// which that happened (the world only stops at the frame's end). Every save
-// path and the load stand still then, so a failed check is never followed by
-// a save that would write the tampered values back with fresh check copies;
-// callers of scr_load stop there too.
-bool game_ending(const eng::World& world);
 
 // For the day-completed room: marks a new day in the save file (a day in
 // progress, no day-end card to bring back). Changes the file only if it
