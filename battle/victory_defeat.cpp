@@ -21,6 +21,20 @@ void button_word(eng::Draw& d, double bx, double by, std::string_view word) {
   d.set_valign(eng::VAlign::kTop);
 }
 
+// An end screen's words: a big title and a line beneath it, centred on x.
+void end_words(eng::Draw& d, double x, double title_y, std::string_view title,
+               eng::Colour title_colour, double line_y, std::string_view line) {
+  d.set_font("font_Acme");
+  d.set_colour(title_colour);
+  d.set_alpha(1);
+  d.set_halign(eng::HAlign::kCenter);
+  d.text_transformed(x, title_y, title, 2, 2, 0);
+  d.set_font("font_ammo");
+  d.set_colour(eng::c_white);
+  d.text(x, line_y, line);
+  d.set_halign(eng::HAlign::kLeft);
+}
+
 }  // namespace
 
 // --- victory ---
@@ -29,15 +43,8 @@ void o_winbkg::on_draw_gui(eng::Draw& d) {
   const eng::View& v = world().view();
   const double cx = x - v.x, cy = y - v.y;
   d.sprite(sprite_index(), image_index, cx, cy);
-  d.set_font("font_Acme");
-  d.set_colour(eng::make_colour_rgb(240, 200, 70));
-  d.set_alpha(1);
-  d.set_halign(eng::HAlign::kCenter);
-  d.text_transformed(cx, cy + 34, "VICTORY", 2, 2, 0);
-  d.set_font("font_ammo");
-  d.set_colour(eng::c_white);
-  d.text(cx, cy + 116, "The colony held for 100 days.");
-  d.set_halign(eng::HAlign::kLeft);
+  end_words(d, cx, cy + 34, "VICTORY", eng::make_colour_rgb(240, 200, 70), cy + 116,
+            "The colony held for 100 days.");
 }
 
 void o_youwon_backtomenu::on_press() {
@@ -60,15 +67,8 @@ void o_youloseframe::on_create() { world().audio().play("snd_menumusic"); }
 
 void o_youloseframe::on_draw(eng::Draw& d) {
   draw_self(d);
-  d.set_font("font_Acme");
-  d.set_colour(eng::make_colour_rgb(230, 70, 60));
-  d.set_alpha(1);
-  d.set_halign(eng::HAlign::kCenter);
-  d.text_transformed(x, y + 2, "GAME OVER", 2, 2, 0);
-  d.set_font("font_ammo");
-  d.set_colour(eng::c_white);
-  d.text(x, y + 88, "No soldier and no citizen is left to hold the colony.");
-  d.set_halign(eng::HAlign::kLeft);
+  end_words(d, x, y + 2, "GAME OVER", eng::make_colour_rgb(230, 70, 60), y + 88,
+            "No soldier and no citizen is left to hold the colony.");
 }
 
 void o_youlose_backtomenu::on_create() {
