@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/sound_synth.h"
 #include "battle/sounds_battle.h"
+#include "engine/audio/sounds.h"
+#include "engine/audio/synth.h"
 
 namespace battle {
 namespace {
 
-using synth::envelope;
+namespace synth = eng::synth;
+
+using synth::attack_decay;
 using synth::render;
 
 constexpr double kTau = 2 * 3.14159265358979323846;
@@ -23,10 +26,10 @@ std::vector<float> groan(double seconds, double pitch, double sag, double wobble
     const double f = pitch * (1 - sag * t / seconds) * (1 + 0.06 * std::sin(kTau * wobble * t));
     phase += f / eng::kAudioRate;
     const double saw = 2 * (phase - std::floor(phase)) - 1;
-    const double env = envelope(t, 0.12, seconds);
+    const double env = attack_decay(t, 0.12, seconds);
     return env * (0.55 * saw + 0.25 * noise.next());
   });
-  synth::low_pass(s, 0.12);
+  synth::one_pole(s, 0.12);
   for (float& v : s) v *= 2.2f;
   return s;
 }
@@ -74,7 +77,7 @@ void register_battle_sounds() {
                  double phase = 0;
                  return render(0.6, [&phase](double t) {
                    phase += (300 + 900 * t) / eng::kAudioRate;
-                   return envelope(t, 0.05, 0.6) * 0.45 *
+                   return attack_decay(t, 0.05, 0.6) * 0.45 *
                           (std::sin(kTau * phase) + 0.4 * std::sin(kTau * 2.01 * phase));
                  });
                }});

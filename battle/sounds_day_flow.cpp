@@ -3,13 +3,16 @@
 
 #include <cmath>
 
-#include "battle/sound_synth.h"
 #include "battle/sounds_day_flow.h"
+#include "engine/audio/sounds.h"
+#include "engine/audio/synth.h"
 
 namespace battle {
 namespace {
 
-using synth::envelope;
+namespace synth = eng::synth;
+
+using synth::attack_decay;
 using synth::render;
 
 constexpr double kTau = 2 * 3.14159265358979323846;
@@ -34,7 +37,7 @@ void register_day_flow_sounds() {
                  auto s = render(1.6, [&](double t) {
                    rumble += 0.02 * (n.next() - rumble);
                    const double grind = 0.5 + 0.5 * std::sin(kTau * 7 * t);
-                   const double body = envelope(t, 0.15, 1.35) *
+                   const double body = attack_decay(t, 0.15, 1.35) *
                                        (2.5 * rumble * grind + 0.25 * std::sin(kTau * 55 * t));
                    const double clank_t = t - 1.35;
                    const double clank = clank_t > 0 ? std::exp(-14 * clank_t) * 0.6 *
@@ -43,7 +46,7 @@ void register_day_flow_sounds() {
                                                     : 0.0;
                    return body + clank;
                  });
-                 synth::low_pass(s, 0.3);
+                 synth::one_pole(s, 0.3);
                  return s;
                }});
   // The colony door: a pneumatic hiss as it slides.
@@ -54,7 +57,7 @@ void register_day_flow_sounds() {
                    const double white = n.next();
                    const double bright = white - hiss;
                    hiss += 0.25 * (white - hiss);
-                   return envelope(t, 0.06, 0.9) * 0.35 * bright;
+                   return attack_decay(t, 0.06, 0.9) * 0.35 * bright;
                  });
                }});
   // The spinners turning: four ticks climbing in pitch, one round of 10 frames.

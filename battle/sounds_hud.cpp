@@ -3,11 +3,14 @@
 
 #include <cmath>
 
-#include "battle/sound_synth.h"
 #include "battle/sounds_hud.h"
+#include "engine/audio/sounds.h"
+#include "engine/audio/synth.h"
 
 namespace battle {
 namespace {
+
+namespace synth = eng::synth;
 
 using synth::render;
 
@@ -34,7 +37,7 @@ void register_hud_sounds() {
                    const double scuff = std::exp(-18 * step) * n.next();
                    return 0.6 * thump + 0.35 * scuff;
                  });
-                 synth::low_pass(s, 0.25);
+                 synth::one_pole(s, 0.25);
                  for (float& v : s) v *= 1.8f;
                  return s;
                }});
@@ -45,9 +48,9 @@ void register_hud_sounds() {
                  auto s = render(0.35, [&](double t) {
                    phase += (210 - 220 * t) / eng::kAudioRate;
                    const double saw = 2 * (phase - std::floor(phase)) - 1;
-                   return synth::envelope(t, 0.02, 0.35) * (0.55 * saw + 0.3 * n.next());
+                   return synth::attack_decay(t, 0.02, 0.35) * (0.55 * saw + 0.3 * n.next());
                  });
-                 synth::low_pass(s, 0.2);
+                 synth::one_pole(s, 0.2);
                  for (float& v : s) v *= 2.0f;
                  return s;
                }});

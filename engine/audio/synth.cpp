@@ -10,21 +10,6 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-// xorshift32: a fixed, portable sequence, so a sound is the same everywhere.
-class Noise {
- public:
-  explicit Noise(std::uint32_t seed) : s_(seed ? seed : 0x9E3779B9u) {}
-  float next() {
-    s_ ^= s_ << 13;
-    s_ ^= s_ >> 17;
-    s_ ^= s_ << 5;
-    return static_cast<float>(s_ / 2147483648.0 - 1.0);
-  }
-
- private:
-  std::uint32_t s_;
-};
-
 double wave_at(Wave w, double phase) {  // phase in [0, 1)
   switch (w) {
     case Wave::kSine:
@@ -63,6 +48,28 @@ Samples tone(Wave wave, double seconds, double f0, double f1, double amplitude) 
     phase -= std::floor(phase);
   }
   return out;
+}
+
+Samples render(double seconds, const std::function<double(double)>& f) {
+  Samples out(sample_count(seconds));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kAudioRate;
+    out[i] = static_cast<float>(std::clamp(f(t), -1.0, 1.0));
+  }
+  return out;
+}
+
+double attack_decay(double t, double attack, double length) {
+  if (t < attack) return t / attack;
+  return std::max(0.0, 1.0 - (t - attack) / (length - attack));
+}
+
+void one_pole(Samples& s, double k) {
+  double y = 0;
+  for (float& v : s) {
+    y += k * (v - y);
+    v = static_cast<float>(y);
+  }
 }
 
 Samples white_noise(double seconds, std::uint32_t seed, double amplitude) {

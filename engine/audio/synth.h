@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -15,6 +16,28 @@ enum class Wave { kSine, kSquare, kSaw, kTriangle };
 size_t sample_count(double seconds);
 
 Samples silence(double seconds);
+
+// xorshift32 white noise in [-1, 1): a fixed, portable sequence, so a sound is
+// the same everywhere.
+class Noise {
+ public:
+  explicit Noise(std::uint32_t seed) : s_(seed ? seed : 0x9E3779B9u) {}
+  float next() {
+    s_ ^= s_ << 13;
+    s_ ^= s_ >> 17;
+    s_ ^= s_ << 5;
+    return static_cast<float>(s_ / 2147483648.0 - 1.0);
+  }
+
+ private:
+  std::uint32_t s_;
+};
+
+// A sound whose sample at time t (seconds) is f(t), clipped to [-1, 1].
+Samples render(double seconds, const std::function<double(double)>& f);
+
+// Rises over `attack` seconds, then falls in a straight line to 0 at `length`.
+double attack_decay(double t, double attack, double length);
 
 // A tone gliding from f0 to f1 Hz over its length (exponentially, as pitch is
 // heard); f1 < 0 holds f0.
@@ -37,6 +60,8 @@ void envelope(Samples& s, const Adsr& env);
 
 // Two-pole low-pass (Butterworth) at cutoff_hz.
 void low_pass(Samples& s, double cutoff_hz);
+// One-pole smoothing, k in (0, 1]: smaller is darker.
+void one_pole(Samples& s, double k);
 
 void gain(Samples& s, double g);
 
