@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/game/game.h"
-#include "battle/day_cards.h"
-#include "battle/day_system.h"
-#include "battle/gate_switch.h"
-#include "battle/joysticks.h"
-#include "battle/soldier.h"
-#include "battle/zombie.h"
+#include "battle/day/day_cards.h"
+#include "battle/day/day_system.h"
+#include "battle/day/gate_switch.h"
+#include "battle/horde/zombie.h"
+#include "battle/hud/joysticks.h"
+#include "battle/squad/soldier.h"
 #include "engine/core/geometry.h"
 #include "engine/core/world.h"
 

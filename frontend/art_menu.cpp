@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/art.h"
+#include "battle/art/art.h"
 #include "frontend/art_menu.h"
 
 namespace frontend {

@@ -1,6 +1,6 @@
 #include "frontend/main_menu.h"
 
-#include "battle/day_system.h"
+#include "battle/day/day_system.h"
 #include "engine/core/kinds.h"
 #include "engine/core/rooms.h"
 #include "engine/core/world.h"

@@ -1,9 +1,9 @@
 #include "frontend/pause_menu.h"
 
-#include "battle/art_hud.h"
-#include "battle/day_system.h"
-#include "battle/gate_switch.h"
-#include "battle/zombie_ai.h"
+#include "battle/day/day_system.h"
+#include "battle/day/gate_switch.h"
+#include "battle/horde/zombie_ai.h"
+#include "battle/hud/art_hud.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <cmath>
 
-#include "battle/art_hud.h"
-#include "battle/globals.h"
-#include "battle/hud_command.h"
-#include "battle/hud_press_protocol.h"
-#include "battle/hud_state.h"
-#include "battle/press_boxes.h"
-#include "battle/select_ring.h"
+#include "battle/hud/art_hud.h"
+#include "battle/hud/hud_command.h"
+#include "battle/hud/hud_press_protocol.h"
+#include "battle/hud/hud_state.h"
+#include "battle/hud/press_boxes.h"
+#include "battle/rules/globals.h"
+#include "battle/squad/select_ring.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 

@@ -1,7 +1,7 @@
 #include "save/save_game.h"
 
-#include "battle/day_system.h"
-#include "battle/select_ring.h"
+#include "battle/day/day_system.h"
+#include "battle/squad/select_ring.h"
 #include "engine/core/world.h"
 #include "engine/files/ini.h"
 #include "save/day_file.h"

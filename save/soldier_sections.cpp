@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "battle/soldier.h"
+#include "battle/squad/soldier.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "save/check_table.h"

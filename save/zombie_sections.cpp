@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/citizen.h"
-#include "battle/zombie.h"
+#include "battle/horde/citizen.h"
+#include "battle/horde/zombie.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "save/reader.h"

@@ -1,6 +1,6 @@
 #include "slots/slot_machine_colony.h"
 
-#include "battle/art.h"
+#include "battle/art/art.h"
 #include "engine/core/kinds.h"
 
 namespace slots {

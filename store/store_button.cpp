@@ -1,6 +1,6 @@
 #include "store/store_button.h"
 
-#include "battle/art_hud.h"
+#include "battle/hud/art_hud.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 

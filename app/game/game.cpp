@@ -1,7 +1,7 @@
 #include "app/game/game.h"
 
-#include "battle/globals.h"
 #include "battle/register.h"
+#include "battle/rules/globals.h"
 #include "frontend/register.h"
 #include "inventory/register.h"
 #include "items/register.h"

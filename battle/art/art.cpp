@@ -1,4 +1,4 @@
-#include "battle/art.h"
+#include "battle/art/art.h"
 
 #include <algorithm>
 #include <cmath>

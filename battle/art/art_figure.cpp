@@ -1,6 +1,6 @@
-#include "battle/art_figure.h"
+#include "battle/art/art_figure.h"
 
-#include "battle/art_scaled.h"
+#include "battle/art/art_scaled.h"
 
 namespace battle::art {
 

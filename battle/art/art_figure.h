@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "battle/art.h"
+#include "battle/art/art.h"
 
 namespace battle::art {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/art.h"
-#include "battle/art_sets.h"
+#include "battle/art/art.h"
+#include "battle/art/art_sets.h"
 #include "engine/core/geometry.h"
 
 namespace battle::art {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 
-#include "battle/art.h"
-#include "battle/art_scaled.h"
-#include "battle/art_sets.h"
+#include "battle/art/art.h"
+#include "battle/art/art_scaled.h"
+#include "battle/art/art_sets.h"
 #include "engine/core/geometry.h"
 
 namespace battle::art {

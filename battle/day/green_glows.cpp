@@ -1,9 +1,9 @@
-#include "battle/green_glows.h"
+#include "battle/day/green_glows.h"
 
-#include "battle/day_cards.h"
-#include "battle/gate_switch.h"
-#include "battle/hud_state.h"
-#include "battle/rewards_room.h"
+#include "battle/day/day_cards.h"
+#include "battle/day/gate_switch.h"
+#include "battle/day/rewards_room.h"
+#include "battle/hud/hud_state.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 

@@ -1,11 +1,11 @@
-#include "battle/rewards_room.h"
+#include "battle/day/rewards_room.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "battle/day_system.h"
-#include "battle/green_glows.h"
+#include "battle/day/day_system.h"
+#include "battle/day/green_glows.h"
 #include "engine/core/kinds.h"
 #include "engine/core/rooms.h"
 #include "engine/core/world.h"

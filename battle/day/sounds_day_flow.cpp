@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "battle/sounds_day_flow.h"
+#include "battle/day/sounds_day_flow.h"
 #include "engine/audio/sounds.h"
 #include "engine/audio/synth.h"
 

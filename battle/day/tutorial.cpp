@@ -1,7 +1,7 @@
-#include "battle/tutorial.h"
+#include "battle/day/tutorial.h"
 
-#include "battle/day_cards.h"
-#include "battle/globals.h"
+#include "battle/day/day_cards.h"
+#include "battle/rules/globals.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "engine/files/ini.h"

@@ -1,4 +1,4 @@
-#include "battle/victory_defeat.h"
+#include "battle/day/victory_defeat.h"
 
 #include "engine/core/kinds.h"
 #include "engine/core/rooms.h"

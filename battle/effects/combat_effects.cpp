@@ -1,4 +1,4 @@
-#include "battle/combat_effects.h"
+#include "battle/effects/combat_effects.h"
 
 #include "engine/core/kinds.h"
 

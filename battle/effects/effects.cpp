@@ -1,4 +1,4 @@
-#include "battle/effects.h"
+#include "battle/effects/effects.h"
 
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"

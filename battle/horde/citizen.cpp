@@ -1,4 +1,4 @@
-#include "battle/citizen.h"
+#include "battle/horde/citizen.h"
 
 #include "engine/core/kinds.h"
 

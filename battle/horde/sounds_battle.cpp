@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/sounds_battle.h"
+#include "battle/horde/sounds_battle.h"
 #include "engine/audio/sounds.h"
 #include "engine/audio/synth.h"
 

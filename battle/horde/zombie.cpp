@@ -1,9 +1,9 @@
-#include "battle/zombie.h"
+#include "battle/horde/zombie.h"
 
 #include <cmath>
 
-#include "battle/day_system.h"
-#include "battle/effects.h"
+#include "battle/day/day_system.h"
+#include "battle/effects/effects.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 

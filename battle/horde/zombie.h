@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/collision_classes.h"
+#include "battle/rules/collision_classes.h"
 #include "engine/gfx/draw.h"
 
 namespace battle {

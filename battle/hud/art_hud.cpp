@@ -3,13 +3,13 @@
 // translucent plates and rings that read over any ground, one accent colour
 // per family, with big simple icons that stay clear at a phone's size.
 
-#include "battle/art_hud.h"
+#include "battle/hud/art_hud.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "battle/art_sets.h"
+#include "battle/art/art_sets.h"
 #include "engine/core/geometry.h"
 #include "engine/gfx/draw.h"
 

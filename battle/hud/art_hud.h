@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "battle/art.h"
+#include "battle/art/art.h"
 #include "engine/core/types.h"
 
 namespace eng {

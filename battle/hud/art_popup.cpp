@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/art.h"
-#include "battle/popup.h"
+#include "battle/art/art.h"
+#include "battle/hud/popup.h"
 
 namespace battle {
 namespace {

@@ -1,7 +1,7 @@
-#include "battle/hud_press_protocol.h"
+#include "battle/hud/hud_press_protocol.h"
 
-#include "battle/hud_state.h"
-#include "battle/press_boxes.h"
+#include "battle/hud/hud_state.h"
+#include "battle/hud/press_boxes.h"
 #include "engine/core/world.h"
 
 namespace battle {

@@ -1,6 +1,6 @@
-#include "battle/hud_switches.h"
+#include "battle/hud/hud_switches.h"
 
-#include "battle/hud_state.h"
+#include "battle/hud/hud_state.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "store/trade_screen.h"

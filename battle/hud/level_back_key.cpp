@@ -1,12 +1,12 @@
 // The level controller's back key: the pause menu, which stops the level, or
 // a hint while the day card is up; nothing while the slot machine is open.
 
-#include "battle/gate_switch.h"
-#include "battle/hud_command.h"
-#include "battle/hud_state.h"
-#include "battle/level_controller.h"
-#include "battle/popup.h"
-#include "battle/zombie_ai.h"
+#include "battle/day/gate_switch.h"
+#include "battle/horde/zombie_ai.h"
+#include "battle/hud/hud_command.h"
+#include "battle/hud/hud_state.h"
+#include "battle/hud/level_controller.h"
+#include "battle/hud/popup.h"
 #include "engine/core/world.h"
 #include "frontend/pause_menu.h"
 #include "inventory/inv_button.h"

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "battle/collision_classes.h"
-#include "battle/level_controller.h"
-#include "battle/role_classes.h"
-#include "battle/soldier.h"
+#include "battle/hud/level_controller.h"
+#include "battle/rules/collision_classes.h"
+#include "battle/rules/role_classes.h"
+#include "battle/squad/soldier.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 

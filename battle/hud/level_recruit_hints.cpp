@@ -2,14 +2,14 @@
 // selected soldier next to a citizen is told how to recruit him, step by step
 // (buy a ticket, open INV, press RECRUIT).
 
-#include "battle/citizen.h"
-#include "battle/gate_switch.h"
-#include "battle/hud_state.h"
-#include "battle/level_controller.h"
-#include "battle/named_kinds.h"
-#include "battle/popup.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
+#include "battle/day/gate_switch.h"
+#include "battle/horde/citizen.h"
+#include "battle/hud/hud_state.h"
+#include "battle/hud/level_controller.h"
+#include "battle/hud/popup.h"
+#include "battle/rules/named_kinds.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
 #include "engine/core/world.h"
 
 namespace battle {

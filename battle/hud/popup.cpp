@@ -1,4 +1,4 @@
-#include "battle/popup.h"
+#include "battle/hud/popup.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "battle/press_boxes.h"
+#include "battle/hud/press_boxes.h"
 
 #include <array>
 #include <vector>
 
-#include "battle/hud_state.h"
-#include "battle/joysticks.h"
-#include "battle/select_ring.h"
+#include "battle/hud/hud_state.h"
+#include "battle/hud/joysticks.h"
+#include "battle/squad/select_ring.h"
 #include "engine/core/geometry.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "battle/sounds_hud.h"
+#include "battle/hud/sounds_hud.h"
 #include "engine/audio/sounds.h"
 #include "engine/audio/synth.h"
 

@@ -5,19 +5,19 @@
 // slides onto them while the first holds a joystick, once per touch. The
 // heal switch also draws the status panel and the rounds left.
 
-#include "battle/weapon_switches.h"
+#include "battle/hud/weapon_switches.h"
 
 #include <string>
 
-#include "battle/day_system.h"
-#include "battle/hud_state.h"
-#include "battle/hud_switches.h"
-#include "battle/named_kinds.h"
-#include "battle/press_boxes.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
-#include "battle/soldier_death.h"
-#include "battle/sounds_weapons.h"
+#include "battle/day/day_system.h"
+#include "battle/hud/hud_state.h"
+#include "battle/hud/hud_switches.h"
+#include "battle/hud/press_boxes.h"
+#include "battle/rules/named_kinds.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/soldier_death.h"
+#include "battle/squad/sounds_weapons.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "engine/gfx/sprites.h"

@@ -1,8 +1,8 @@
-#include "battle/level_fixtures.h"
+#include "battle/level/level_fixtures.h"
 
 #include <cmath>
 
-#include "battle/art.h"
+#include "battle/art/art.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/collision_classes.h"
-#include "battle/day_system.h"
+#include "battle/day/day_system.h"
+#include "battle/rules/collision_classes.h"
 #include "engine/gfx/draw.h"
 
 namespace battle {

@@ -1,4 +1,4 @@
-#include "battle/level_room.h"
+#include "battle/level/level_room.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 // Blast and status areas, and the few projectiles and items the zombie pass
 // reacts to. Areas are see-through washes; their circles are their masks.
 
-#include "battle/art.h"
-#include "battle/art_sets.h"
+#include "battle/art/art.h"
+#include "battle/art/art_sets.h"
 
 namespace battle::art {
 namespace {

@@ -1,4 +1,4 @@
-#include "battle/collision_classes.h"
+#include "battle/rules/collision_classes.h"
 
 #include "engine/core/kinds.h"
 

@@ -1,4 +1,4 @@
-#include "battle/items_control.h"
+#include "battle/rules/items_control.h"
 
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"

@@ -1,4 +1,4 @@
-#include "battle/named_kinds.h"
+#include "battle/rules/named_kinds.h"
 
 #include <string>
 

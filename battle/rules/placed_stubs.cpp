@@ -1,4 +1,4 @@
-#include "battle/placed_stubs.h"
+#include "battle/rules/placed_stubs.h"
 
 #include "engine/core/kinds.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/collision_classes.h"
+#include "battle/rules/collision_classes.h"
 
 namespace battle {
 

@@ -1,4 +1,4 @@
-#include "battle/role_classes.h"
+#include "battle/rules/role_classes.h"
 
 #include "engine/core/kinds.h"
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "battle/art.h"
-#include "battle/art_sets.h"
+#include "battle/art/art.h"
+#include "battle/art/art_sets.h"
 #include "engine/core/geometry.h"
 
 namespace battle::art {

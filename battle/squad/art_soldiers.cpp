@@ -6,10 +6,10 @@
 #include <cmath>
 #include <functional>
 
-#include "battle/art.h"
-#include "battle/art_figure.h"
-#include "battle/art_scaled.h"
-#include "battle/art_sets.h"
+#include "battle/art/art.h"
+#include "battle/art/art_figure.h"
+#include "battle/art/art_scaled.h"
+#include "battle/art/art_sets.h"
 #include "engine/core/geometry.h"
 
 namespace battle::art {

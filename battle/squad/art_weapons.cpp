@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "battle/art.h"
-#include "battle/art_hud.h"
-#include "battle/art_weapons.h"
+#include "battle/art/art.h"
+#include "battle/hud/art_hud.h"
+#include "battle/squad/art_weapons.h"
 #include "engine/core/geometry.h"
 
 namespace battle::art {

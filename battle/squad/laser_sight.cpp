@@ -1,8 +1,8 @@
-#include "battle/laser_sight.h"
+#include "battle/squad/laser_sight.h"
 
-#include "battle/hud_switches.h"
-#include "battle/soldier.h"
-#include "battle/zombie.h"
+#include "battle/horde/zombie.h"
+#include "battle/hud/hud_switches.h"
+#include "battle/squad/soldier.h"
 #include "engine/core/geometry.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"

@@ -1,13 +1,13 @@
-#include "battle/projectiles.h"
+#include "battle/squad/projectiles.h"
 
 #include <optional>
 
-#include "battle/hud_switches.h"
-#include "battle/level_fixtures.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
-#include "battle/sounds_weapons.h"
-#include "battle/zombie.h"
+#include "battle/horde/zombie.h"
+#include "battle/hud/hud_switches.h"
+#include "battle/level/level_fixtures.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/sounds_weapons.h"
 #include "engine/core/geometry.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"

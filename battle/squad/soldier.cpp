@@ -1,9 +1,9 @@
-#include "battle/soldier.h"
+#include "battle/squad/soldier.h"
 
-#include "battle/effects.h"
-#include "battle/select_ring.h"
-#include "battle/soldier_fire.h"
-#include "battle/soldier_step.h"
+#include "battle/effects/effects.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier_fire.h"
+#include "battle/squad/soldier_step.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 

@@ -1,9 +1,9 @@
-#include "battle/soldier_death.h"
+#include "battle/squad/soldier_death.h"
 
-#include "battle/day_system.h"
-#include "battle/soldier.h"
-#include "battle/sounds_weapons.h"
-#include "battle/zombie.h"
+#include "battle/day/day_system.h"
+#include "battle/horde/zombie.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/sounds_weapons.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 

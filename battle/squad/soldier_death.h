@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/role_classes.h"
+#include "battle/rules/role_classes.h"
 
 namespace battle {
 

@@ -1,16 +1,16 @@
-#include "battle/soldier_fire.h"
+#include "battle/squad/soldier_fire.h"
 
 #include <cmath>
 
-#include "battle/combat_effects.h"
-#include "battle/gate_switch.h"
-#include "battle/hud_command.h"
-#include "battle/hud_state.h"
-#include "battle/joysticks.h"
-#include "battle/projectiles.h"
-#include "battle/soldier.h"
-#include "battle/sounds_weapons.h"
-#include "battle/zombie.h"
+#include "battle/day/gate_switch.h"
+#include "battle/effects/combat_effects.h"
+#include "battle/horde/zombie.h"
+#include "battle/hud/hud_command.h"
+#include "battle/hud/hud_state.h"
+#include "battle/hud/joysticks.h"
+#include "battle/squad/projectiles.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/sounds_weapons.h"
 #include "engine/core/geometry.h"
 #include "engine/core/world.h"
 

@@ -1,8 +1,8 @@
-#include "battle/soldier_poses.h"
+#include "battle/squad/soldier_poses.h"
 
 #include <array>
 
-#include "battle/soldier.h"
+#include "battle/squad/soldier.h"
 
 namespace battle {
 namespace {

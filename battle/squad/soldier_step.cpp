@@ -1,8 +1,8 @@
-#include "battle/soldier_step.h"
+#include "battle/squad/soldier_step.h"
 
-#include "battle/hud_switches.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
+#include "battle/hud/hud_switches.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
 #include "engine/core/world.h"
 
 namespace battle {

@@ -2,7 +2,7 @@
 // noise through a falling low-pass with a thump of a falling tone under it;
 // the bigger the gun, the longer and darker.
 
-#include "battle/sounds_weapons.h"
+#include "battle/squad/sounds_weapons.h"
 
 #include <cmath>
 

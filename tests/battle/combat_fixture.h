@@ -6,10 +6,10 @@
 #include <set>
 #include <string_view>
 
-#include "battle/day_system.h"
-#include "battle/hud_switches.h"
-#include "battle/named_kinds.h"
-#include "battle/zombie.h"
+#include "battle/day/day_system.h"
+#include "battle/horde/zombie.h"
+#include "battle/hud/hud_switches.h"
+#include "battle/rules/named_kinds.h"
 #include "hud_fixture.h"
 
 namespace combat_test {

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "battle/day_cards.h"
-#include "battle/joysticks.h"
-#include "battle/select_ring.h"
-#include "battle/zombie.h"
+#include "battle/day/day_cards.h"
+#include "battle/horde/zombie.h"
+#include "battle/hud/joysticks.h"
+#include "battle/squad/select_ring.h"
 #include "engine/core/geometry.h"
 #include "engine/core/rooms.h"
 #include "level_harness.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/day_cards.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
+#include "battle/day/day_cards.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
 #include "engine/core/world.h"
 #include "level_harness.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/game/game.h"
-#include "battle/day_system.h"
-#include "battle/globals.h"
+#include "battle/day/day_system.h"
+#include "battle/rules/globals.h"
 #include "engine/core/rooms.h"
 #include "engine/core/world.h"
 

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "battle/effects.h"
-#include "battle/level_fixtures.h"
-#include "battle/projectiles.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
+#include "battle/effects/effects.h"
+#include "battle/level/level_fixtures.h"
+#include "battle/squad/projectiles.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
 #include "combat_fixture.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "battle/citizen.h"
-#include "battle/day_cards.h"
-#include "battle/gate_switch.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
-#include "battle/victory_defeat.h"
-#include "battle/zombie.h"
+#include "battle/day/day_cards.h"
+#include "battle/day/gate_switch.h"
+#include "battle/day/victory_defeat.h"
+#include "battle/horde/citizen.h"
+#include "battle/horde/zombie.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
 #include "engine/runner/scenario.h"
 #include "level_harness.h"
 #include "save/save_game.h"

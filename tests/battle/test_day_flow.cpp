@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "battle/gate_switch.h"
-#include "battle/level_fixtures.h"
-#include "battle/named_kinds.h"
-#include "battle/rewards_room.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
-#include "battle/tutorial.h"
+#include "battle/day/gate_switch.h"
+#include "battle/day/rewards_room.h"
+#include "battle/day/tutorial.h"
+#include "battle/level/level_fixtures.h"
+#include "battle/rules/named_kinds.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
 #include "day_flow_play.h"
 #include "engine/files/ini.h"
 #include "save/day_file.h"

@@ -4,12 +4,12 @@
 
 #include <sstream>
 
-#include "battle/citizen.h"
-#include "battle/gate_switch.h"
-#include "battle/rewards_room.h"
-#include "battle/soldier.h"
-#include "battle/tutorial.h"
-#include "battle/victory_defeat.h"
+#include "battle/day/gate_switch.h"
+#include "battle/day/rewards_room.h"
+#include "battle/day/tutorial.h"
+#include "battle/day/victory_defeat.h"
+#include "battle/horde/citizen.h"
+#include "battle/squad/soldier.h"
 #include "day_flow_play.h"
 #include "engine/files/ini.h"
 #include "engine/runner/scenario.h"

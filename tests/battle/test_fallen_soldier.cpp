@@ -2,9 +2,9 @@
 // one; when the day's last zombie falls while he waits, he rises at once, so
 // the day can still be fought to its end.
 
-#include "battle/day_cards.h"
-#include "battle/soldier.h"
-#include "battle/soldier_death.h"
+#include "battle/day/day_cards.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/soldier_death.h"
 #include "combat_fixture.h"
 #include "day_flow_play.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/gate_switch.h"
-#include "battle/joysticks.h"
-#include "battle/projectiles.h"
-#include "battle/soldier.h"
+#include "battle/day/gate_switch.h"
+#include "battle/hud/joysticks.h"
+#include "battle/squad/projectiles.h"
+#include "battle/squad/soldier.h"
 #include "combat_fixture.h"
 #include "engine/core/geometry.h"
 

@@ -1,9 +1,9 @@
 // The OPEN GATES switch and its question, played through the first finger.
 
-#include "battle/gate_switch.h"
-#include "battle/green_glows.h"
-#include "battle/level_fixtures.h"
-#include "battle/zombie_ai.h"
+#include "battle/day/gate_switch.h"
+#include "battle/day/green_glows.h"
+#include "battle/horde/zombie_ai.h"
+#include "battle/level/level_fixtures.h"
 #include "day_flow_play.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/game/game.h"
-#include "battle/items_control.h"
+#include "battle/rules/items_control.h"
 #include "engine/core/world.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // gone with the switch's change, tinting the zombies on it; the aim line the
 // rules table draws.
 
-#include "battle/laser_sight.h"
-#include "battle/soldier.h"
+#include "battle/squad/laser_sight.h"
+#include "battle/squad/soldier.h"
 #include "combat_fixture.h"
 
 namespace {

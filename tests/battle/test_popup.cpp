@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/game/game.h"
-#include "battle/popup.h"
+#include "battle/hud/popup.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "engine/gfx/fonts.h"

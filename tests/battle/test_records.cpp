@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/citizen.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
-#include "battle/zombie.h"
+#include "battle/horde/citizen.h"
+#include "battle/horde/zombie.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
 #include "level_harness.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "battle/day_system.h"
-#include "battle/gate_switch.h"
-#include "battle/green_glows.h"
-#include "battle/rewards_room.h"
+#include "battle/day/day_system.h"
+#include "battle/day/gate_switch.h"
+#include "battle/day/green_glows.h"
+#include "battle/day/rewards_room.h"
 #include "day_flow_play.h"
 #include "engine/files/ini.h"
 #include "save/day_file.h"

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "battle/citizen.h"
-#include "battle/day_cards.h"
-#include "battle/globals.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
-#include "battle/zombie.h"
+#include "battle/day/day_cards.h"
+#include "battle/horde/citizen.h"
+#include "battle/horde/zombie.h"
+#include "battle/rules/globals.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
 #include "level_harness.h"
 
 namespace {

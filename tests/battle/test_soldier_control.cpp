@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "battle/day_system.h"
-#include "battle/effects.h"
-#include "battle/joysticks.h"
-#include "battle/level_fixtures.h"
-#include "battle/soldier_control.h"
-#include "battle/soldier_death.h"
-#include "battle/zombie.h"
+#include "battle/day/day_system.h"
+#include "battle/effects/effects.h"
+#include "battle/horde/zombie.h"
+#include "battle/hud/joysticks.h"
+#include "battle/level/level_fixtures.h"
+#include "battle/squad/soldier_control.h"
+#include "battle/squad/soldier_death.h"
 #include "hud_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "battle/soldier.h"
-#include "battle/soldier_poses.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/soldier_poses.h"
 #include "combat_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "battle/globals.h"
-#include "battle/joysticks.h"
-#include "battle/press_boxes.h"
+#include "battle/hud/joysticks.h"
+#include "battle/hud/press_boxes.h"
+#include "battle/rules/globals.h"
 #include "hud_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "app/game/game.h"
-#include "battle/sounds_weapons.h"
+#include "battle/squad/sounds_weapons.h"
 #include "engine/audio/sounds.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "battle/hud_state.h"
-#include "battle/joysticks.h"
-#include "battle/soldier.h"
-#include "battle/soldier_death.h"
+#include "battle/hud/hud_state.h"
+#include "battle/hud/joysticks.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/soldier_death.h"
 #include "combat_fixture.h"
 
 namespace {

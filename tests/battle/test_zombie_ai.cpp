@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "battle/citizen.h"
-#include "battle/day_cards.h"
-#include "battle/effects.h"
-#include "battle/level_fixtures.h"
-#include "battle/placed_stubs.h"
-#include "battle/select_ring.h"
-#include "battle/soldier.h"
-#include "battle/zombie.h"
-#include "battle/zombie_ai.h"
+#include "battle/day/day_cards.h"
+#include "battle/effects/effects.h"
+#include "battle/horde/citizen.h"
+#include "battle/horde/zombie.h"
+#include "battle/horde/zombie_ai.h"
+#include "battle/level/level_fixtures.h"
+#include "battle/rules/placed_stubs.h"
+#include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
 #include "level_harness.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/citizen.h"
-#include "battle/soldier.h"
-#include "battle/zombie.h"
+#include "battle/horde/citizen.h"
+#include "battle/horde/zombie.h"
+#include "battle/squad/soldier.h"
 #include "engine/core/kinds.h"
 #include "save_harness.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/game/game.h"
-#include "battle/day_system.h"
-#include "battle/globals.h"
+#include "battle/day/day_system.h"
+#include "battle/rules/globals.h"
 #include "engine/core/rooms.h"
 #include "engine/core/world.h"
 #include "save/save_game.h"

@@ -3,9 +3,9 @@
 // with its card and its start-of-day save; a game continued in the middle of
 // a day's preparation comes back on that day without a new card.
 
-#include "battle/day_cards.h"
-#include "battle/gate_switch.h"
-#include "battle/select_ring.h"
+#include "battle/day/day_cards.h"
+#include "battle/day/gate_switch.h"
+#include "battle/squad/select_ring.h"
 #include "colony.h"
 #include "engine/files/crypto_map.h"
 

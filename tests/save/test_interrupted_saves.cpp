@@ -2,7 +2,7 @@
 // last good save whole (and loadable); the writers that only mark or rewrite
 // the save file never make one where there is none.
 
-#include "battle/day_cards.h"
+#include "battle/day/day_cards.h"
 #include "colony.h"
 #include "engine/files/atomic_file.h"
 

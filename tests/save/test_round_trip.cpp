@@ -2,9 +2,9 @@
 // in reverse order (and in its own order after a second cycle), the select
 // ring, the gate switch and the day's counters with it.
 
-#include "battle/day_cards.h"
-#include "battle/gate_switch.h"
-#include "battle/select_ring.h"
+#include "battle/day/day_cards.h"
+#include "battle/day/gate_switch.h"
+#include "battle/squad/select_ring.h"
 #include "colony.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "battle/day_cards.h"
-#include "battle/gate_switch.h"
+#include "battle/day/day_cards.h"
+#include "battle/day/gate_switch.h"
 #include "colony.h"
 #include "engine/files/crypto_map.h"
 #include "engine/files/ini.h"
