@@ -4,32 +4,46 @@
 #include "battle/day/gate_switch.h"
 #include "battle/horde/zombie_ai.h"
 #include "battle/hud/art_hud.h"
+#include "battle/rules/outer_services.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 
 namespace frontend {
 
-void MenuPart::on_create() {
-  image_index = 0;
-  image_speed = 0;
+namespace {
+
+void still_frame(eng::Instance& part) {
+  part.image_index = 0;
+  part.image_speed = 0;
 }
 
-void MenuPart::on_draw_gui(eng::Draw& d) {
-  // The view stands still while the level is stopped.
-  const double vx = x - world().view().x, vy = y - world().view().y;
-  d.sprite_ext(sprite_index(), image_index, vx, vy, image_xscale, image_yscale, 0, image_blend,
-               image_alpha);
-  if (const std::string_view text = caption(); !text.empty()) {
-    battle::art::hud_caption(d, vx, vy, text, image_index == 1);
-  }
+// Drawn where it was created: the view stands still while the level is stopped.
+void draw_part(const eng::Instance& part, eng::Draw& d, std::string_view caption) {
+  const double vx = part.x - part.world().view().x, vy = part.y - part.world().view().y;
+  d.sprite_ext(part.sprite_index(), part.image_index, vx, vy, part.image_xscale, part.image_yscale,
+               0, part.image_blend, part.image_alpha);
+  if (!caption.empty()) battle::art::hud_caption(d, vx, vy, caption, part.image_index == 1);
 }
+
+template <class Part>
+Part* create_on_view(eng::World& w, double vx, double vy) {
+  return w.create<Part>(w.view().x + vx, w.view().y + vy);
+}
+
+}  // namespace
+
+void MenuPart::on_create() { still_frame(*this); }
+
+void MenuPart::on_draw_gui(eng::Draw& d) { draw_part(*this, d, caption()); }
+
+void object_menu_frame::on_create() { still_frame(*this); }
 
 void object_menu_frame::on_draw_gui(eng::Draw& d) {
   d.set_colour(eng::c_black);
   d.set_alpha(0.55);
   d.rectangle(0, 0, eng::kViewWidth, eng::kViewHeight, false);
   d.set_alpha(1);
-  MenuPart::on_draw_gui(d);
+  draw_part(*this, d, {});
   const double vx = x - world().view().x, vy = y - world().view().y;
   d.set_font("font_Acme");
   d.set_colour(eng::make_colour_rgb(235, 240, 245));
@@ -71,6 +85,26 @@ void o_menu_close::on_release() {
   w.audio().play("snd_Wrench");
 }
 
+// The ranking button comes first, while the day cycle it reads is active;
+// then everything stops, the controller itself included, so the key acts
+// once, and the rest of the menu is built over the stopped level.
+void open_pause_menu(eng::World& w) {
+  auto* ranking = create_on_view<o_AddRankingButton>(w, 150, 250);
+  ranking->image_xscale -= 0.2;
+  ranking->image_yscale -= 0.2;
+  w.deactivate_all();
+  w.activate(*ranking);
+  auto* ranks = create_on_view<o_ChecktRanks>(w, 150, 300);
+  ranks->image_xscale = ranks->image_yscale = 0.8;
+  create_on_view<object_menu_frame>(w, 392, 256);
+  create_on_view<object_menuquit>(w, 392, 130);
+  create_on_view<o_dontsavequit>(w, 392, 190);
+  create_on_view<o_gui_map_btn>(w, 392, 250);
+  create_on_view<o_store_map_btn>(w, 392, 310);
+  auto* close = create_on_view<o_menu_close>(w, 392, 400);
+  close->image_xscale = close->image_yscale = 1.2;
+}
+
 void register_pause_menu() {
   using battle::art::rgb;
   namespace art = battle::art;
@@ -96,6 +130,8 @@ void register_pause_menu() {
   Kinds::add<o_AddRankingButton>("o_AddRankingButton", ranking);
   Kinds::add<o_ChecktRanks>("o_ChecktRanks", ranking);
   Kinds::add<o_menu_close>("o_menu_close", {.sprite = "s_menu_close", .depth = -2001});
+  Kinds::bind<battle::PauseMenu, object_menu_frame>();
+  battle::outer_services().open_pause_menu = open_pause_menu;
 }
 
 }  // namespace frontend

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battle/rules/outer_kinds.h"
 #include "engine/core/instance.h"
 #include "engine/gfx/draw.h"
 
@@ -23,8 +24,12 @@ class MenuPart : public eng::Instance {
   virtual std::string_view caption() const { return {}; }
 };
 
-class object_menu_frame : public MenuPart {
+// The menu's backdrop: the pause menu is open exactly while it exists. The
+// level finds it through its stand-in.
+class object_menu_frame : public battle::PauseMenu {
  public:
+  void on_create() override;
+  void on_draw(eng::Draw&) override {}
   void on_draw_gui(eng::Draw& d) override;
 };
 class object_menuquit : public MenuPart {
@@ -62,6 +67,9 @@ class o_menu_close : public MenuPart {
  private:
   std::string_view caption() const override { return "CLOSE"; }
 };
+
+// Builds the menu over the level, stopping every other instance.
+void open_pause_menu(eng::World& w);
 
 void register_pause_menu();
 

@@ -117,6 +117,7 @@ void register_inv_button() {
     c.fill_rect(17, 0, 5, 40, art::kAccentInv);
   });
   eng::Kinds::add<object_inv>("object_inv", {.sprite = "sprite_inv", .depth = -100});
+  eng::Kinds::bind<battle::InvButton, object_inv>();
 }
 
 }  // namespace inventory

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/instance.h"
+#include "battle/rules/outer_kinds.h"
 #include "engine/gfx/draw.h"
 
 namespace inventory {
@@ -10,14 +10,9 @@ namespace inventory {
 // toggle waits for the finger to leave the button and acts one frame after
 // the touch is seen (timer 0 opens, timer 1 closes). Its frame is its look:
 // 1 open.
-class object_inv : public eng::Instance {
+class object_inv : public battle::InvButton {
  public:
-  static constexpr double kViewX = 736, kViewY = 496;
   static constexpr int kPages = 7;
-
-  double inv_clicked = 0;  // 1 while the inventory is open
-  double page = 0;         // the page shown, 0 to 6, kept while closed
-  double pboxpress = 0;    // the press protocol's state, 0 to 3
 
   void on_create() override;
   void on_step() override;

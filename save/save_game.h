@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/rules/outer_services.h"
+
 namespace eng {
 class World;
 }
@@ -7,7 +9,7 @@ class World;
 namespace save {
 
 // The save file of a game in progress and the day file.
-inline constexpr const char* kSaveFile = "BUG_GARBAGE_DUMP.ini";
+inline constexpr const char* kSaveFile = battle::kSaveFile;
 inline constexpr const char* kDayFile = "playerjoystick.dat";
 
 // Writes the whole game in progress: the day file, then the save file. Each

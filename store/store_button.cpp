@@ -29,6 +29,7 @@ void register_store_button() {
     c.fill_rect(14.8, 10.5, 2.4, 9, rgb(150, 110, 20));
   });
   eng::Kinds::add<o_store>("o_store", {.sprite = "s_store", .depth = -100});
+  eng::Kinds::bind<battle::StoreButton, o_store>();
 }
 
 }  // namespace store

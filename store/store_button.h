@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/instance.h"
+#include "battle/rules/outer_kinds.h"
 #include "engine/gfx/draw.h"
 
 namespace store {
@@ -8,10 +8,8 @@ namespace store {
 // The STORE button at the bottom of the HUD, there only in the preparation
 // phase: the level controller creates it while the gate switch exists, and
 // opening the gate removes it. Frame 1 while the trade screen is open.
-class o_store : public eng::Instance {
+class o_store : public battle::StoreButton {
  public:
-  static constexpr double kViewX = 504, kViewY = 496;
-
   void on_create() override;
   void on_step() override;
   void on_draw(eng::Draw&) override {}

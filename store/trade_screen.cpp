@@ -6,6 +6,7 @@ namespace store {
 
 void register_trade_screen() {
   eng::Kinds::add<object_tradeframe>("object_tradeframe", {.depth = -900});
+  eng::Kinds::bind<battle::TradeScreen, object_tradeframe>();
 }
 
 }  // namespace store

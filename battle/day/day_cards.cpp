@@ -10,11 +10,11 @@
 #include "battle/hud/press_boxes.h"
 #include "battle/rules/globals.h"
 #include "battle/rules/named_kinds.h"
+#include "battle/rules/outer_kinds.h"
+#include "battle/rules/outer_services.h"
 #include "battle/squad/soldier.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
-#include "inventory/inv_button.h"
-#include "save/save_game.h"
 
 namespace battle {
 namespace {
@@ -50,7 +50,7 @@ void o_dayframe::on_create() {
   if (!days) return;
   if (days->day != 0) {
     alarm[0] = kWaitFrames;
-    if (days->day != 1) save::scr_save(w);
+    if (days->day != 1) save_game(w);
   } else {
     // A new game's first day: ready at once, nothing to save yet.
     days->day = 1;
@@ -103,7 +103,7 @@ void o_dayendcont::on_create() {
   w.audio().play("snd_fusion1");
   w.each<object_compcontrol>([](object_compcontrol& c) { c.compcont_pressed = 0; });
   if (exists_named(w, "object_inv_frame")) {
-    if (inventory::object_inv* inv = w.first<inventory::object_inv>()) {
+    if (InvButton* inv = w.first<InvButton>()) {
       inv->image_index = 0;
       inv->inv_clicked = 0;
     }
@@ -129,7 +129,7 @@ void o_dayendcont::on_release() {
   alarm[0] = kLeaveFrames;
   eng::World& w = world();
   w.audio().play("snd_bpress01");
-  save::scr_save(w);
+  save_game(w);
 }
 
 void o_dayendcont::on_alarm(int timer) {

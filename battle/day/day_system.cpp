@@ -9,10 +9,10 @@
 #include "battle/horde/citizen.h"
 #include "battle/horde/zombie.h"
 #include "battle/rules/globals.h"
+#include "battle/rules/outer_services.h"
 #include "battle/squad/soldier.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
-#include "save/save_game.h"
 
 namespace battle {
 namespace {
@@ -107,10 +107,10 @@ void o_daysystem::on_step() {
   if (!in_level(w)) return;
   Globals& g = globals(w);
 
-  if (saveloaded == 0 && autoplayerselect == 0 && w.files().exists(save::kSaveFile)) {
+  if (saveloaded == 0 && autoplayerselect == 0 && w.files().exists(kSaveFile)) {
     saveloaded = 1;
     autoplayerselect = 1;
-    save::scr_load(w);
+    load_game(w);
     if (!alive() || w.ending()) return;
   }
 

@@ -8,10 +8,9 @@
 #include "battle/hud/popup.h"
 #include "battle/level/level_fixtures.h"
 #include "battle/rules/globals.h"
+#include "battle/rules/outer_kinds.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
-#include "inventory/inv_button.h"
-#include "store/store_button.h"
 
 namespace battle {
 namespace {
@@ -27,7 +26,7 @@ void close_gate_question(eng::World& w) {
 // The HUD panels that the question closes.
 void close_hud_panels(eng::World& w) {
   globals(w).itemselected = 0;
-  w.each<inventory::object_inv>([](inventory::object_inv& inv) {
+  w.each<InvButton>([](InvButton& inv) {
     inv.pboxpress = 0;
     inv.inv_clicked = 0;
   });
@@ -128,7 +127,7 @@ void object_gateask::on_step() {
   eng::World& w = world();
   move_to(w.view().x + kViewCentreX, w.view().y + kViewCentreY);
   // The inventory stays shut while the question is open.
-  w.each<inventory::object_inv>([](inventory::object_inv& inv) {
+  w.each<InvButton>([](InvButton& inv) {
     if (inv.inv_clicked == 1) inv.inv_clicked = 0;
   });
 }
@@ -173,7 +172,7 @@ void o_gateyes::on_alarm(int timer) {
   w.each<o_maingate_2>([](o_maingate_2& g) { g.destroy(); });
   w.each<o_maingate_3>([](o_maingate_3& g) { g.destroy(); });
   w.each<o_maingate_4>([](o_maingate_4& g) { g.destroy(); });
-  w.each<store::o_store>([](store::o_store& s) { s.destroy(); });
+  w.each<StoreButton>([](StoreButton& s) { s.destroy(); });
 }
 
 void o_gateyes::on_draw_gui(eng::Draw& d) { draw_button(*this, d, "YES"); }

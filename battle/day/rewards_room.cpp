@@ -6,10 +6,10 @@
 
 #include "battle/day/day_system.h"
 #include "battle/day/green_glows.h"
+#include "battle/rules/outer_services.h"
 #include "engine/core/kinds.h"
 #include "engine/core/rooms.h"
 #include "engine/core/world.h"
-#include "save/save_game.h"
 
 namespace battle {
 namespace {
@@ -61,7 +61,7 @@ void prepare_return(eng::World& w) {
     days->saveloaded = 0;
     days->autoplayerselect = 0;
   }
-  save::mark_new_day(w);
+  mark_new_day(w);
 }
 
 void remove_glows(eng::World& w) {
@@ -101,7 +101,7 @@ void o_daycomp_controller::on_create() {
   // the next day, without the reward. The save file is marked before the day
   // file moves on, so a crash between the two repeats a day, never skips one.
   eng::World& w = world();
-  if (const o_daysystem* days = w.first<o_daysystem>()) save::start_next_day(w, days->day + 1);
+  if (const o_daysystem* days = w.first<o_daysystem>()) start_next_day(w, days->day + 1);
 }
 
 void o_daycomp_controller::on_step() {

@@ -5,10 +5,10 @@
 #include "battle/hud/hud_state.h"
 #include "battle/hud/press_boxes.h"
 #include "battle/rules/globals.h"
+#include "battle/rules/outer_kinds.h"
 #include "battle/squad/soldier.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
-#include "inventory/inv_button.h"
 
 namespace battle {
 
@@ -39,7 +39,7 @@ void object_compcontrol::on_alarm(int timer) {
     w.audio().play("snd_bpress01");
     image_index = 1;
     compcont_pressed = 1;
-    if (inventory::object_inv* inv = w.first<inventory::object_inv>()) {
+    if (InvButton* inv = w.first<InvButton>()) {
       inv->inv_clicked = 0;
       inv->pboxpress = 0;
     }

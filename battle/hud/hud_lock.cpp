@@ -7,9 +7,9 @@
 #include "battle/hud/level_controller.h"
 #include "battle/hud/press_boxes.h"
 #include "battle/level/level_fixtures.h"
+#include "battle/rules/outer_kinds.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
-#include "inventory/inv_button.h"
 
 namespace battle {
 namespace {
@@ -81,7 +81,7 @@ void o_gui_lock::unlock() {
   eng::World& w = world();
   image_index = 1;
   set_gui_lock(w, 0);
-  if (inventory::object_inv* inv = w.first<inventory::object_inv>()) {
+  if (InvButton* inv = w.first<InvButton>()) {
     inv->inv_clicked = 0;
     inv->image_index = 0;
     inv->pboxpress = 0;

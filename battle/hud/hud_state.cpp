@@ -6,11 +6,8 @@
 #include "battle/hud/hud_command.h"
 #include "battle/hud/joysticks.h"
 #include "battle/hud/level_controller.h"
+#include "battle/rules/outer_kinds.h"
 #include "engine/core/world.h"
-#include "frontend/pause_menu.h"
-#include "inventory/inv_button.h"
-#include "slots/slot_screen.h"
-#include "store/trade_screen.h"
 
 namespace battle::hud {
 
@@ -20,12 +17,12 @@ bool locked(eng::World& w) {
 }
 
 double inv_clicked(eng::World& w) {
-  const inventory::object_inv* inv = w.first<inventory::object_inv>();
+  const InvButton* inv = w.first<InvButton>();
   return inv ? inv->inv_clicked : 0;
 }
 
 double inv_frame(eng::World& w) {
-  const inventory::object_inv* inv = w.first<inventory::object_inv>();
+  const InvButton* inv = w.first<InvButton>();
   return inv ? inv->image_index : 0;
 }
 
@@ -52,9 +49,9 @@ double joymovetouch(eng::World& w) {
   return j ? j->joymovetouch : 0;
 }
 
-bool trade_screen(eng::World& w) { return w.exists<store::object_tradeframe>(); }
-bool slot_screen(eng::World& w) { return w.exists<slots::o_SlotBkg>(); }
-bool pause_menu(eng::World& w) { return w.exists<frontend::object_menu_frame>(); }
+bool trade_screen(eng::World& w) { return w.exists<TradeScreen>(); }
+bool slot_screen(eng::World& w) { return w.exists<SlotScreen>(); }
+bool pause_menu(eng::World& w) { return w.exists<PauseMenu>(); }
 bool gate_question(eng::World& w) { return w.exists<object_gateask>(); }
 bool day_card(eng::World& w) { return w.exists<o_dayframe>(); }
 bool day_end_card(eng::World& w) { return w.exists<o_dayendcont>(); }

@@ -1,9 +1,9 @@
 #include "battle/hud/hud_switches.h"
 
 #include "battle/hud/hud_state.h"
+#include "battle/rules/outer_kinds.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
-#include "store/trade_screen.h"
 
 namespace battle {
 

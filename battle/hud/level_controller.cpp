@@ -9,13 +9,12 @@
 #include "battle/hud/joysticks.h"
 #include "battle/level/level_fixtures.h"
 #include "battle/rules/globals.h"
+#include "battle/rules/outer_kinds.h"
+#include "battle/rules/outer_services.h"
 #include "battle/squad/select_ring.h"
 #include "battle/squad/soldier.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
-#include "inventory/inv_button.h"
-#include "save/save_game.h"
-#include "store/store_button.h"
 
 namespace battle {
 namespace {
@@ -79,7 +78,7 @@ void object_UIcontroller::on_step() {
 void object_UIcontroller::start_new_game() {
   eng::World& w = world();
   o_daysystem* days = w.first<o_daysystem>();
-  if (!days || days->autoplayerselect != 0 || w.files().exists(save::kSaveFile)) return;
+  if (!days || days->autoplayerselect != 0 || w.files().exists(kSaveFile)) return;
   days->autoplayerselect = 1;
   const o_npc_spawn* marker = w.first<o_npc_spawn>();
   const double sx = marker ? marker->x.get() : w.room_width() / 2;
@@ -96,7 +95,7 @@ void object_UIcontroller::start_new_game() {
 // at the controller and take their places in their own steps.
 void object_UIcontroller::build_hud() {
   eng::World& w = world();
-  if (w.exists<inventory::object_inv>() || obutts != 0) return;
+  if (w.exists<InvButton>() || obutts != 0) return;
   obutts = 1;
   const double vx = w.view().x, vy = w.view().y;
   w.create<o_gui_lock>(vx + o_gui_lock::kViewX, vy + o_gui_lock::kViewY);
@@ -108,12 +107,11 @@ void object_UIcontroller::build_hud() {
   w.create<o_joymove_frame>(x, y);
   w.create<o_assaultfire>(x, y);
   w.create<object_compcontrol>(vx + object_compcontrol::kViewX, vy + object_compcontrol::kViewY);
-  w.create<inventory::object_inv>(vx + inventory::object_inv::kViewX,
-                                  vy + inventory::object_inv::kViewY);
+  w.create<InvButton>(vx + InvButton::kViewX, vy + InvButton::kViewY);
   // STORE only in the preparation phase; in the fight phase the zombies'
   // groans start at once.
   if (w.exists<object_maingateswitch>()) {
-    w.create<store::o_store>(vx + store::o_store::kViewX, vy + store::o_store::kViewY);
+    w.create<StoreButton>(vx + StoreButton::kViewX, vy + StoreButton::kViewY);
   } else if (o_zcontroller* z = w.first<o_zcontroller>(); z && z->alarm[0] == -1) {
     z->alarm[0] = 1;
   }

@@ -26,7 +26,6 @@ class object_UIcontroller : public eng::Instance {
   void cull();           // level_culling.cpp
   void recruit_hints();  // level_recruit_hints.cpp
   void read_back_key();  // level_back_key.cpp
-  void open_pause_menu();
 };
 
 // Soldier 1 of a new game stands at the spawn marker, soldier 2 this far off.

@@ -3,17 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "battle/rules/outer_services.h"
 #include "engine/core/world.h"
-#include "save/save_game.h"
 
 namespace battle {
 
 extern const std::string_view level01_layout;
 
 namespace {
-
-// The save file whose presence means a game is in progress.
-constexpr const char* kSaveFile = save::kSaveFile;
 
 struct LayoutHeader {
   double width, height;

@@ -43,6 +43,19 @@ class Kinds {
     return id;
   }
 
+  // A lower layer that must reach a kind of a higher one declares a stand-in
+  // base class of its own (the fields it reads, no behaviour); the higher
+  // layer derives its kind from it and binds the two when it registers. From
+  // then on every typed lookup of the stand-in (first, each, exists, create)
+  // answers with the kind, and the lower layer needs none of its headers.
+  template <class Standin, class T>
+  static void bind() {
+    static_assert(std::is_base_of_v<Standin, T>, "a kind derives from its stand-in");
+    static_assert(std::is_base_of_v<Instance, Standin>, "a stand-in is an instance");
+    if (KindOf<T>::id == kNoKind) throw_unregistered_parent("a stand-in's kind");
+    KindOf<Standin>::id = KindOf<T>::id;
+  }
+
   static KindId find(std::string_view name);  // kNoKind when unknown
   static const KindInfo& get(KindId id);
   static int count();
