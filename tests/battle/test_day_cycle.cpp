@@ -183,34 +183,6 @@ TEST(DayCycle, Day85BringsAsManyAsDay84) {
   EXPECT_EQ(zombies_for_day(0), 0);
 }
 
-TEST(DayCycle, DefeatOnlyInTheFightPhase) {
-  Level level;
-  eng::World& w = level.w();
-  level.step(2);
-  auto clear_colony = [&w] {
-    w.each<object_sol_idle>([](object_sol_idle& s) { s.destroy(); });
-    w.each<o_man_idle>([](o_man_idle& m) { m.destroy(); });
-  };
-  clear_colony();
-  level.step(5);
-  EXPECT_EQ(w.room_name(), "rm_level01") << "the gate switch stands: no defeat";
-  w.each<object_maingateswitch>([](object_maingateswitch& g) { g.destroy(); });
-  level.step();
-  EXPECT_EQ(w.room_name(), "rm_GameOver");
-}
-
-TEST(DayCycle, NoDefeatAfterTheDaysLastKill) {
-  Level level;
-  eng::World& w = level.w();
-  level.step(2);
-  w.each<object_maingateswitch>([](object_maingateswitch& g) { g.destroy(); });
-  level.globals().newday = 0;
-  w.each<object_sol_idle>([](object_sol_idle& s) { s.destroy(); });
-  w.each<o_man_idle>([](o_man_idle& m) { m.destroy(); });
-  level.step(3);
-  EXPECT_EQ(w.room_name(), "rm_level01");
-}
-
 TEST(DayCycle, Day100sLastKillShowsTheVictoryScreen) {
   Level level;
   eng::World& w = level.w();

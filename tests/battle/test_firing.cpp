@@ -112,8 +112,8 @@ TEST_F(Combat, ABulletLeavesAlongTheSoldiersFacingWithItsMuzzleFlash) {
   ASSERT_TRUE(b->launched());
   EXPECT_NEAR(eng::angle_difference(s->image_angle, 0), 0, 1e-9);
   EXPECT_NEAR(eng::angle_difference(b->direction(), 0), 0, 1e-9);
-  EXPECT_EQ(b->speed(), o_assaultbullet::kSpeed);
-  EXPECT_NEAR(b->x, s->x + 30 + o_assaultbullet::kSpeed, 1e-6) << "30 ahead, one frame's flight";
+  EXPECT_EQ(b->speed(), 20);
+  EXPECT_NEAR(b->x, s->x + 30 + 20, 1e-6) << "30 ahead, one frame's flight";
   const o_bsprk01* flash = w().first<o_bsprk01>();
   ASSERT_NE(flash, nullptr);
   EXPECT_NEAR(flash->x, s->x + 40, 1e-6);

@@ -94,7 +94,7 @@ TEST_F(Field, ZombieChasesTheNearestSoldierRoundAWallAndBitesWithinTenPixels) {
   EXPECT_EQ(z->sprite_name(), "s_z01_biting");
   // The bite lands 40 pixels ahead, along its facing, which points at him.
   const o_z01bite* bite = w().first<o_z01bite>();
-  EXPECT_NEAR(eng::point_distance(z->x, z->y, bite->x, bite->y), kBiteAhead, 1e-9);
+  EXPECT_NEAR(eng::point_distance(z->x, z->y, bite->x, bite->y), 40, 1e-9) << "40 pixels ahead";
   EXPECT_NEAR(z->image_angle, eng::point_direction(z->x, z->y, near->x, near->y), 1e-9);
 }
 

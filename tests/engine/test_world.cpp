@@ -270,6 +270,23 @@ TEST_F(WorldTest, ManyInstancesAnswerThroughTheGridInCreationOrder) {
   EXPECT_EQ(hits[1], ps[21]);
 }
 
+// Instances too large for the grid's cells (a wall across the room) are found
+// by every query, wherever in them it falls, and in creation order.
+TEST_F(WorldTest, VeryLargeInstancesAnswerQueriesFarFromTheirOrigin) {
+  std::vector<Probe*> crowd;
+  for (int i = 0; i < 40; ++i) crowd.push_back(probe("p" + std::to_string(i), 40.0 * i, 100));
+  Probe* wall = probe("wall", 1000, 1000);
+  wall->image_xscale = 200;  // 3200 x 320 pixels: far more cells than a query looks at
+  wall->image_yscale = 20;
+  Probe* small = probe("small", 2400, 1000);
+  EXPECT_EQ(world.at_point<Probe>(2500, 1000), wall);
+  EXPECT_EQ(world.at_point<Probe>(-500, 1000), wall);
+  auto hits = world.all_overlapping<Probe>(*small);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0], wall);
+  EXPECT_EQ(world.overlapping<Probe>(*crowd[0]), nullptr) << "the crowd lies clear of it";
+}
+
 TEST_F(WorldTest, StepTowardsGetsRoundAWall) {
   Probe* wall = probe("wall", 300, 300);
   wall->image_yscale = 12;  // 16 x 192 pixels, from y 204 to 396
