@@ -11,6 +11,7 @@
 #include "battle/horde/zombie.h"
 #include "battle/rules/named_kinds.h"
 #include "battle/squad/soldier.h"
+#include "day_flow_play.h"
 #include "level_harness.h"
 
 namespace {
@@ -39,31 +40,11 @@ TEST(DayTables, EveryDayBringsItsZombies) {
   }
 }
 
-struct Gift {
-  const char* count;
-  double amount;
-};
-constexpr std::array<Gift, 13> kGiftTable = {{
-    {"mine", 10},
-    {"minimine", 20},
-    {"machineammo", 100},
-    {"droidbug", 2},
-    {"barbedfence", 5},
-    {"wirefence", 2},
-    {"handgunammo", 50},
-    {"healthitem", 1},
-    {"mininuke", 1},
-    {"shotgunammo", 30},
-    {"sniperammo", 10},
-    {"claymore", 2},
-    {"wrench", 1},
-}};
-
 // Each gift goes to the selected soldier's count, with the cash prize; the
 // other soldier gets nothing.
 TEST(DayTables, EveryGiftGrantsItsAmountToTheSelectedSoldierOnly) {
-  for (size_t gift = 0; gift < kGiftTable.size(); ++gift) {
-    SCOPED_TRACE(kGiftTable[gift].count);
+  for (size_t gift = 0; gift < day_flow::kGiftCounts.size(); ++gift) {
+    SCOPED_TRACE(day_flow::kGiftCounts[gift].count);
     Level level;
     level.step();
     eng::World& w = level.w();
@@ -71,7 +52,7 @@ TEST(DayTables, EveryGiftGrantsItsAmountToTheSelectedSoldierOnly) {
     object_sol_idle* chosen = w.all<object_sol_idle>()[0];
     object_sol_idle* other = w.all<object_sol_idle>()[1];
     ASSERT_EQ(chosen->selected, 1);
-    const char* count = kGiftTable[gift].count;
+    const char* count = day_flow::kGiftCounts[gift].count;
     const double mine = field_or(*chosen, count, -1), theirs = field_or(*other, count, -1);
     const double cash = chosen->cash, other_cash = other->cash;
     o_daysystem& d = level.days();
@@ -80,7 +61,7 @@ TEST(DayTables, EveryGiftGrantsItsAmountToTheSelectedSoldierOnly) {
     d.rewtaken = d.gifttaken = 1;
     d.alarm[0] = 1;
     level.step();
-    EXPECT_EQ(field_or(*chosen, count, -1), mine + kGiftTable[gift].amount);
+    EXPECT_EQ(field_or(*chosen, count, -1), mine + day_flow::kGiftCounts[gift].amount);
     EXPECT_EQ(chosen->cash, cash + 300);
     EXPECT_EQ(field_or(*other, count, -1), theirs);
     EXPECT_EQ(other->cash, other_cash);
