@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstddef>
-#include <set>
+#include <deque>
+#include <map>
 
 namespace eng {
 
@@ -17,25 +18,34 @@ struct Finger {
   double x = 0, y = 0;  // room position, from the view of this frame
 };
 
-// Input as the game sees it: the backend (or the scenario runner) sets the
-// raw state at any time; begin_frame latches it, so a change takes effect
-// at the start of the next frame and edges last exactly one frame.
+// Input as the game sees it. The backend (or the scenario runner) reports
+// changes at any time; begin_frame latches them, so a change takes effect at
+// the start of the next frame and edges last exactly one frame.
+//
+// Changes are queued, never sampled: a tap that goes down and up between two
+// frames is seen down for one whole frame (pressed in it, released in the
+// next). Each finger and each key takes at most one change per frame; any
+// further changes wait for the following frames, so none is lost or merged.
+// Moves between changes only update the position: the latest one counts.
 class Input {
  public:
   // --- raw side ---
   void set_finger(int i, bool down, double view_x, double view_y);
   void move_finger(int i, double view_x, double view_y);
+  // Lifts finger i where it was last reported.
+  void lift_finger(int i);
   void set_key(int code, bool down);
-  void secondary_release() { raw_secondary_ = true; }
+  void secondary_release() { ++raw_secondaries_; }
 
   // --- per frame ---
   void begin_frame(double view_left, double view_top);
   const Finger& finger(int i) const { return fingers_.at(static_cast<std::size_t>(i)); }
-  bool key(int code) const { return keys_.count(code) > 0; }
-  bool key_pressed(int code) const { return key(code) && !prev_keys_.count(code); }
-  bool key_released(int code) const { return !key(code) && prev_keys_.count(code); }
+  bool key(int code) const;
+  bool key_pressed(int code) const;
+  bool key_released(int code) const;
   bool secondary_released() const { return secondary_; }
-  // Ends every held finger and key (the level pausing under a modal dialog).
+  // Ends every held finger and key (the level pausing under a modal dialog);
+  // changes not yet seen are dropped.
   void clear();
 
  private:
@@ -43,10 +53,21 @@ class Input {
     bool down = false;
     double x = 0, y = 0;
   };
-  std::array<Raw, kMaxFingers> raw_{};
+  // Finger i as of the latest report, seen or not.
+  Raw latest(std::size_t i) const;
+  void push(std::size_t i, Raw r);
+
+  struct Key {
+    bool down = false, was_down = false;
+    std::deque<bool> queue;  // changes not yet seen
+  };
+  const Key* find_key(int code) const;
+
+  std::array<std::deque<Raw>, kMaxFingers> queues_{};
   std::array<Finger, kMaxFingers> fingers_{};
-  std::set<int> raw_keys_, keys_, prev_keys_;
-  bool raw_secondary_ = false, secondary_ = false;
+  std::map<int, Key> keys_;
+  int raw_secondaries_ = 0;
+  bool secondary_ = false;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -39,12 +40,36 @@ class JsonFields : public FieldVisitor {
   json& out_;
 };
 
+// Only finite numbers: no field, position or count of the game has a use
+// for nan or infinity.
 bool parse_double(std::string_view s, double& out) {
   if (s.empty()) return false;
   const char* b = s.data();
   if (*b == '+') ++b;
   auto [p, ec] = std::from_chars(b, s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// The whole part of `v`, when it lies in [lo, hi]. Casting a value out of the
+// target's range is undefined, so such a value is refused instead.
+template <class T>
+bool whole_number(double v, T lo, T hi, T& out) {
+  const double t = std::trunc(v);
+  if (!(t >= static_cast<double>(lo) && t < static_cast<double>(hi) + 1.0)) return false;
+  out = static_cast<T>(t);
+  return true;
+}
+
+bool parse_whole(std::string_view s, int& out) {
+  double d;
+  return parse_double(s, d) &&
+         whole_number(d, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), out);
+}
+
+bool parse_id(std::string_view s, Id& out) {
+  double d;
+  return parse_double(s, d) &&
+         whole_number(d, std::numeric_limits<Id>::min(), std::numeric_limits<Id>::max(), out);
 }
 
 // Writes one named field from its text form; false when the name is unknown
@@ -59,8 +84,7 @@ class FieldSetter : public FieldVisitor {
     if (hit(n)) ok_ = parse_double(value_, v);
   }
   void field(std::string_view n, int& v) override {
-    double d;
-    if (hit(n) && (ok_ = parse_double(value_, d))) v = static_cast<int>(d);
+    if (hit(n)) ok_ = parse_whole(value_, v);
   }
   void field(std::string_view n, bool& v) override {
     double d;
@@ -73,8 +97,7 @@ class FieldSetter : public FieldVisitor {
     }
   }
   void field(std::string_view n, IdRef v) override {
-    double d;
-    if (hit(n) && (ok_ = parse_double(value_, d))) v.ref = static_cast<Id>(d);
+    if (hit(n)) ok_ = parse_id(value_, v.ref);
   }
 
  private:
@@ -126,51 +149,61 @@ class ScriptPlatform : public Platform {
   void open_url(std::string_view) override {}
 };
 
-// Writes a built-in field of an instance; false when `name` is not one.
-bool set_builtin(Instance& in, std::string_view name, double v) {
-  if (name == "x") {
-    in.x = v;
-  } else if (name == "y") {
-    in.y = v;
-  } else if (name == "direction") {
-    in.set_direction(v);
-  } else if (name == "speed") {
-    in.set_speed(v);
-  } else if (name == "hspeed") {
-    in.set_hspeed(v);
-  } else if (name == "vspeed") {
-    in.set_vspeed(v);
-  } else if (name == "friction") {
-    in.friction = v;
-  } else if (name == "angle") {
-    in.image_angle = v;
-  } else if (name == "depth") {
-    in.depth = static_cast<int>(v);
-  } else if (name == "visible") {
-    in.visible = v != 0;
-  } else if (name == "solid") {
-    in.solid = v != 0;
-  } else if (name == "frame") {
-    in.image_index = v;
-  } else if (name == "image_speed") {
-    in.image_speed = v;
-  } else if (name == "alpha") {
-    in.image_alpha = v;
-  } else if (name == "blend") {
-    in.image_blend = static_cast<Colour>(v);
-  } else if (name == "xscale") {
-    in.image_xscale = v;
-  } else if (name == "yscale") {
-    in.image_yscale = v;
-  } else if (name.size() > 5 && name.substr(0, 5) == "timer") {
-    int n = -1;
-    std::from_chars(name.data() + 5, name.data() + name.size(), n);
-    if (n < 0 || n >= kTimerCount) return false;
-    in.alarm[static_cast<size_t>(n)] = static_cast<int>(v);
-  } else {
-    return false;
+enum class Write { kDone, kNotBuiltin, kBadValue };
+
+// Writes a built-in field of an instance from its text form.
+Write set_builtin(Instance& in, std::string_view name, std::string_view text) {
+  double v = 0;
+  const bool numeric = parse_double(text, v);
+  auto real = [&](auto& to) {
+    if (!numeric) return Write::kBadValue;
+    to = v;
+    return Write::kDone;
+  };
+  auto flag = [&](auto& to) {
+    if (!numeric) return Write::kBadValue;
+    to = v != 0;
+    return Write::kDone;
+  };
+  auto whole = [&](int lo, int hi, auto store) {
+    int n = 0;
+    if (!numeric || !whole_number(v, lo, hi, n)) return Write::kBadValue;
+    store(n);
+    return Write::kDone;
+  };
+  auto motion = [&](void (Instance::*setter)(double)) {
+    if (!numeric) return Write::kBadValue;
+    (in.*setter)(v);
+    return Write::kDone;
+  };
+  constexpr int kIntMin = std::numeric_limits<int>::min(),
+                kIntMax = std::numeric_limits<int>::max();
+  if (name == "x") return real(in.x);
+  if (name == "y") return real(in.y);
+  if (name == "direction") return motion(&Instance::set_direction);
+  if (name == "speed") return motion(&Instance::set_speed);
+  if (name == "hspeed") return motion(&Instance::set_hspeed);
+  if (name == "vspeed") return motion(&Instance::set_vspeed);
+  if (name == "friction") return real(in.friction);
+  if (name == "angle") return real(in.image_angle);
+  if (name == "depth") return whole(kIntMin, kIntMax, [&](int n) { in.depth = n; });
+  if (name == "visible") return flag(in.visible);
+  if (name == "solid") return flag(in.solid);
+  if (name == "frame") return real(in.image_index);
+  if (name == "image_speed") return real(in.image_speed);
+  if (name == "alpha") return real(in.image_alpha);
+  // Colours are 24-bit blue-green-red.
+  if (name == "blend") return whole(0, 0xFFFFFF, [&](int n) { in.image_blend = n; });
+  if (name == "xscale") return real(in.image_xscale);
+  if (name == "yscale") return real(in.image_yscale);
+  if (name.size() > 5 && name.substr(0, 5) == "timer") {
+    int t = -1;
+    const char* end = name.data() + name.size();
+    const auto [p, ec] = std::from_chars(name.data() + 5, end, t);
+    if (ec != std::errc() || p != end || t < 0 || t >= kTimerCount) return Write::kNotBuiltin;
+    return whole(kIntMin, kIntMax, [&](int n) { in.alarm[static_cast<size_t>(t)] = n; });
   }
-  return true;
+  return Write::kNotBuiltin;
 }
 
 std::vector<std::string> split(const std::string& line, size_t max_parts) {
@@ -254,7 +287,7 @@ int run_scenario(const RunnerOptions& options, const WorldFactory& make_world, s
   if (!options.room.empty()) {
     start = Rooms::find(options.room);
     if (start == kNoRoom) {
-      err << "colony: no room named " << options.room << "\n";
+      err << "colony: --room " << options.room << ": the game has no room of that name\n";
       return 2;
     }
   }
@@ -281,9 +314,12 @@ int run_scenario(const RunnerOptions& options, const WorldFactory& make_world, s
     const size_t n = args.size() - 1;
 
     if (cmd == "step") {
-      double frames;
-      if (n != 1 || !parse_num(args[1], frames) || frames < 0) return fail("usage: step N");
-      for (long i = 0; i < static_cast<long>(frames) && !world->ended(); ++i) world->run_frame();
+      int frames = 0;
+      if (n != 1 || !parse_whole(args[1], frames) || frames < 0) {
+        return fail("usage: step N (N from 0 to " +
+                    std::to_string(std::numeric_limits<int>::max()) + ")");
+      }
+      for (int i = 0; i < frames && !world->ended(); ++i) world->run_frame();
     } else if (cmd == "down" || cmd == "move") {
       double f, x, y;
       if (n != 3 || !parse_num(args[1], f) || !parse_num(args[2], x) || !parse_num(args[3], y)) {
@@ -299,8 +335,7 @@ int run_scenario(const RunnerOptions& options, const WorldFactory& make_world, s
       double f;
       if (n != 1 || !parse_num(args[1], f)) return fail("usage: up F");
       if (f != 0 && f != 1) return fail("finger must be 0 or 1");
-      const Finger& cur = world->input().finger(static_cast<int>(f));
-      world->input().set_finger(static_cast<int>(f), false, cur.view_x, cur.view_y);
+      world->input().lift_finger(static_cast<int>(f));
     } else if (cmd == "back") {
       if (n != 1 || (args[1] != "down" && args[1] != "up")) return fail("usage: back down|up");
       world->input().set_key(kBackKey, args[1] == "down");
@@ -315,7 +350,7 @@ int run_scenario(const RunnerOptions& options, const WorldFactory& make_world, s
       const KindId k = Kinds::find(args[1]);
       if (k == kNoKind) return fail("unknown kind " + args[1]);
       Instance* made = world->create(k, x, y);
-      out << json{{"id", made ? made->id() : noone}}.dump() << std::endl;
+      out << "{\"id\": " << (made ? made->id() : noone) << "}" << std::endl;
     } else if (cmd == "set") {
       if (n < 3) return fail("usage: set ID FIELD VALUE | set global NAME VALUE");
       const std::string value = split(line, 4).size() > 3 ? split(line, 4)[3] : "";
@@ -326,13 +361,13 @@ int run_scenario(const RunnerOptions& options, const WorldFactory& make_world, s
         if (!s.found()) return fail("unknown global " + args[2]);
         if (!s.ok()) return fail("bad value for global " + args[2] + ": " + value);
       } else {
-        double id;
-        if (!parse_num(args[1], id)) return fail("bad instance id " + args[1]);
-        Instance* target = world->get(static_cast<Id>(id));
+        Id id = noone;
+        if (!parse_id(args[1], id)) return fail("bad instance id " + args[1]);
+        Instance* target = world->get(id);
         if (!target) return fail("no instance " + args[1]);
-        double v;
-        const bool numeric = parse_num(value, v);
-        if (numeric && set_builtin(*target, args[2], v)) continue;
+        const Write w = set_builtin(*target, args[2], value);
+        if (w == Write::kDone) continue;
+        if (w == Write::kBadValue) return fail("bad value for " + args[2] + ": " + value);
         if (args[2] == "sprite") {
           const SpriteId s = Sprites::find(value);
           if (s == kNoSprite) return fail("unknown sprite " + value);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -142,26 +143,116 @@ TEST_F(HeadlessTest, ShotWritesAPngOfTheFrame) {
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
-TEST_F(HeadlessTest, TheProgramReadsItsScriptFromStandardInput) {
-  const std::string cmd = std::string(COLONY_BINARY) + " --headless --seed 3 --data-dir " +
-                          dir.string() + " --room rm_level01 > " + (dir / "out.txt").string() +
-                          " 2>&1";
+std::string read_all(const fs::path& file) {
+  std::ifstream f(file);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The real program, its script on standard input; standard output and error
+// kept apart, so that a library's warning never passes for output.
+ScriptRun run_program(const std::string& args, const std::string& script, const fs::path& dir) {
+  const fs::path out = dir / "out.txt", err = dir / "err.txt";
+  const std::string cmd = std::string(COLONY_BINARY) + " --headless --data-dir " + dir.string() +
+                          " " + args + " > " + out.string() + " 2> " + err.string();
   FILE* p = popen(cmd.c_str(), "w");
-  ASSERT_NE(p, nullptr);
-  std::fputs("step 5\ndump\nquit\n", p);
-  ASSERT_EQ(pclose(p), 0);
-  std::ifstream f(dir / "out.txt");
-  std::string line;
-  std::getline(f, line);
-  const json d = json::parse(line);
+  if (!p) return {-1, "", "cannot start " + cmd};
+  std::fputs(script.c_str(), p);
+  const int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_all(out), read_all(err)};
+}
+
+TEST_F(HeadlessTest, TheProgramReadsItsScriptFromStandardInput) {
+  const ScriptRun r =
+      run_program("--seed 3 --room rm_level01", "step 5\ncreate o_zspawn01 1 2\ndump\nquit\n", dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string created, dump;
+  std::getline(lines, created);
+  std::getline(lines, dump);
+  EXPECT_TRUE(created.starts_with("{\"id\": ")) << created;
+  EXPECT_TRUE(created.ends_with("}")) << created;
+  const json d = json::parse(dump);
   EXPECT_EQ(d["frame"], 5);
   EXPECT_EQ(d["room"], "rm_level01");
 }
 
-TEST_F(HeadlessTest, AnUnknownRoomIsRefused) {
-  const std::string cmd = std::string(COLONY_BINARY) + " --headless --room rm_nowhere --data-dir " +
-                          dir.string() + " </dev/null 2>/dev/null";
-  EXPECT_NE(std::system(cmd.c_str()), 0);
+TEST_F(HeadlessTest, AnUnknownRoomIsRefusedByName) {
+  const ScriptRun r = run_program("--room rm_nowhere", "step 1\n", dir);
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.err.find("rm_nowhere"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("no room"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+// Numbers that no count, id or field can hold are refused, not wrapped.
+TEST_F(HeadlessTest, TheProgramRefusesNumbersOutOfRangeWithTheLineNumber) {
+  const ScriptRun made = run_program("--seed 3 --room rm_level01", "create o_zspawn01 1 2\n", dir);
+  ASSERT_EQ(made.code, 0) << made.err;
+  const std::string id = std::to_string(json::parse(made.out).at("id").get<long>());
+  const char* lines[] = {
+      "step nan",
+      "step inf",
+      "step 1e19",
+      "step 1e300",
+      "step -1",
+      "set ID depth 1e300",
+      "set ID blend 1e300",
+      "set ID blend -1",
+      "set ID timer0 1e300",
+      "set ID timer0 nan",
+      "set 1e300 x 0",
+      "set nan x 0",
+      "set ID x nan",
+      "set ID y inf",
+      "set ID speed -inf",
+      "set ID alpha nan",
+      "down 0 nan 10",
+      "create o_zspawn01 inf 0",
+      "set global newday nan",
+  };
+  for (std::string line : lines) {
+    if (const size_t at = line.find("ID"); at != std::string::npos) line.replace(at, 2, id);
+    SCOPED_TRACE(line);
+    const ScriptRun r = run_program("--seed 3 --room rm_level01",
+                                    "create o_zspawn01 1 2\n" + line + "\nstep 1\ndump\n", dir);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.starts_with("line 2: ")) << r.err;
+    EXPECT_EQ(r.out.find("frame"), std::string::npos) << "the run stops at the bad line";
+  }
+}
+
+// A press and release (or back down and up) with no frame between them.
+TEST_F(HeadlessTest, InstantTapsAndKeyPressesCount) {
+  std::ofstream(dir / "QXTutorial.ini") << "[Tutclose]\nAnswer=1\n";
+  const std::string past_the_day_card = "step 1\ndown 0 392 256\nup 0\nstep 3\n";
+  auto has = [](const json& dump, const std::string& kind) {
+    for (const json& in : dump["instances"]) {
+      if (in["kind"] == kind) return true;
+    }
+    return false;
+  };
+  auto inv_open = [](const json& dump) {
+    for (const json& in : dump["instances"]) {
+      if (in["kind"] == "object_inv") return in["fields"]["inv_clicked"] == 1;
+    }
+    return false;
+  };
+
+  ScriptRun r = run_program("--seed 1 --room rm_level01",
+                            past_the_day_card + "dump\ndown 0 736 496\nup 0\nstep 4\ndump\n", dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto dumps = lines_json(r.out);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_FALSE(has(dumps[0], "o_dayframe"));
+  EXPECT_FALSE(inv_open(dumps[0]));
+  EXPECT_TRUE(inv_open(dumps[1])) << "a tap on INV opens it";
+
+  r = run_program("--seed 1 --room rm_level01",
+                  past_the_day_card + "back down\nback up\nstep 3\ndump\n", dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(has(lines_json(r.out).at(0), "object_menu_frame")) << "the back key pauses";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/gfx/fonts.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/sdl_backend.h"
+#include "tap_sequences.h"
 
 extern char** environ;
 
@@ -253,6 +254,127 @@ TEST(SdlBackend, ShowsFramesAndTurnsEventsIntoInput) {
   push(quit);
   EXPECT_FALSE(backend.pump(input));
   EXPECT_FALSE(backend.pump(input));
+}
+
+// Feeds the changes of a tap sequence in as window events: finger 0 as the
+// mouse, or every finger as a touch (each touch a new contact, as on a real
+// screen).
+class EventFeeder {
+ public:
+  EventFeeder(SDL_Window* window, bool touch, SDL_Keycode back) : touch_(touch), back_(back) {
+    SDL_GetWindowSize(window, &w_, &h_);
+    box_ = Letterbox::fit(w_, h_);
+  }
+
+  void feed(const tap_test::Change& c) {
+    using tap_test::What;
+    const double wx = box_.left + c.x * box_.scale, wy = box_.top + c.y * box_.scale;
+    switch (c.what) {
+      case What::kBackDown:
+      case What::kBackUp:
+        push(key(c.what == What::kBackDown ? SDL_KEYDOWN : SDL_KEYUP, back_));
+        return;
+      case What::kDown:
+        held_[c.finger] = true;
+        if (touch_) id_[c.finger] = next_id_++;
+        break;
+      case What::kUp:
+        held_[c.finger] = false;
+        break;
+      case What::kMove:
+        break;
+    }
+    if (touch_) {
+      const Uint32 type = c.what == What::kDown ? SDL_FINGERDOWN
+                          : c.what == What::kUp ? SDL_FINGERUP
+                                                : SDL_FINGERMOTION;
+      push(finger(type, id_[c.finger], static_cast<float>(wx / w_), static_cast<float>(wy / h_)));
+    } else {
+      ASSERT_EQ(c.finger, 0) << "the mouse is finger 0 only";
+      const Uint32 type = c.what == What::kDown ? SDL_MOUSEBUTTONDOWN
+                          : c.what == What::kUp ? SDL_MOUSEBUTTONUP
+                                                : SDL_MOUSEMOTION;
+      push(mouse(type, SDL_BUTTON_LEFT, static_cast<int>(std::lround(wx)),
+                 static_cast<int>(std::lround(wy))));
+    }
+  }
+  // Lets go of whatever is still held, so that the next sequence starts clean.
+  void let_go() {
+    for (int f = 0; f < kMaxFingers; ++f) {
+      if (held_[f]) feed(tap_test::up(f, 0, 0));
+    }
+    push(key(SDL_KEYUP, back_));
+  }
+
+ private:
+  bool touch_;
+  SDL_Keycode back_;
+  int w_ = 0, h_ = 0;
+  Letterbox box_;
+  bool held_[kMaxFingers] = {};
+  SDL_FingerID id_[kMaxFingers] = {};
+  SDL_FingerID next_id_ = 100;
+};
+
+bool uses_finger_1(const tap_test::Sequence& s) {
+  for (const auto* list : {&s.before, &s.changes}) {
+    for (const tap_test::Change& c : *list) {
+      if (c.finger == 1) return true;
+    }
+  }
+  return false;
+}
+
+TEST(SdlBackend, EveryClickTapAndKeyBetweenTwoFramesIsSeen) {
+  RUN_IN_A_WINDOW_OR_SKIP();
+  SdlBackend backend;
+  std::string error;
+  ASSERT_TRUE(backend.open(error)) << error;
+  backend.present(DisplayList{});
+  for (const bool touch : {false, true}) {
+    for (const tap_test::Sequence& s : tap_test::sequences()) {
+      if (!touch && uses_finger_1(s)) continue;
+      SCOPED_TRACE(std::string(touch ? "touch: " : "mouse: ") + s.name);
+      EventFeeder feeder(backend.window(), touch, touch ? SDLK_BACKSPACE : SDLK_ESCAPE);
+      Input input;
+      for (const tap_test::Change& c : s.before) feeder.feed(c);
+      ASSERT_TRUE(backend.pump(input));
+      input.begin_frame(0, 0);
+      for (const tap_test::Change& c : s.changes) feeder.feed(c);
+      for (size_t f = 0; f < s.frames.size(); ++f) {
+        ASSERT_TRUE(backend.pump(input));
+        input.begin_frame(0, 0);
+        EXPECT_EQ(tap_test::seen(input), s.frames[f]) << "frame " << f + 1;
+        if (f == 0) {
+          EXPECT_NEAR(input.finger(0).view_x, s.x0, 1);
+          EXPECT_NEAR(input.finger(0).view_y, s.y0, 1);
+        }
+      }
+      feeder.let_go();
+      ASSERT_TRUE(backend.pump(input));
+    }
+  }
+
+  // Two right clicks between frames: two secondary releases, one a frame,
+  // alongside a left click.
+  Input input;
+  push(mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10));
+  push(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 10, 10));
+  push(mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10));
+  push(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10));
+  push(mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10));
+  push(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 10, 10));
+  ASSERT_TRUE(backend.pump(input));
+  input.begin_frame(0, 0);
+  EXPECT_TRUE(input.secondary_released());
+  EXPECT_TRUE(input.finger(0).pressed);
+  ASSERT_TRUE(backend.pump(input));
+  input.begin_frame(0, 0);
+  EXPECT_TRUE(input.secondary_released());
+  EXPECT_TRUE(input.finger(0).released);
+  ASSERT_TRUE(backend.pump(input));
+  input.begin_frame(0, 0);
+  EXPECT_FALSE(input.secondary_released());
 }
 
 // Types into the prompt from another thread once it is listening.
