@@ -4,6 +4,7 @@
 // view for each screen, and the few moves every day-flow test makes.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "battle/day/day_cards.h"
@@ -64,12 +65,15 @@ inline void open_gates(level_test::Level& level) {
 class ZombieHunter {
  public:
   explicit ZombieHunter(level_test::Level& level) : level_(level) {}
+  // Fires only at the zombies for which `fair` holds.
+  ZombieHunter(level_test::Level& level, std::function<bool(const battle::o_z01_idle&)> fair)
+      : level_(level), fair_(std::move(fair)) {}
 
   // Aims for the coming frame: call it before each step.
   void aim() {
     eng::World& w = level_.w();
     const battle::object_selectring* ring = w.first<battle::object_selectring>();
-    const battle::o_z01_idle* z = ring ? w.nearest<battle::o_z01_idle>(ring->x, ring->y) : nullptr;
+    const battle::o_z01_idle* z = ring ? target(*ring) : nullptr;
     if (!z) {
       lift();
       return;
@@ -100,7 +104,22 @@ class ZombieHunter {
 
  private:
   static constexpr double kNear = 150, kFar = 210;
+
+  const battle::o_z01_idle* target(const battle::object_selectring& ring) const {
+    eng::World& w = level_.w();
+    if (!fair_) return w.nearest<battle::o_z01_idle>(ring.x, ring.y);
+    const battle::o_z01_idle* best = nullptr;
+    double best_d = 0;
+    for (const battle::o_z01_idle* z : w.all<battle::o_z01_idle>()) {
+      if (!fair_(*z)) continue;
+      const double d = eng::point_distance(ring.x, ring.y, z->x, z->y);
+      if (!best || d < best_d) best = z, best_d = d;
+    }
+    return best;
+  }
+
   level_test::Level& level_;
+  std::function<bool(const battle::o_z01_idle&)> fair_;
   bool down_ = false;
   int frames_down_ = 0;
   double reach_ = kNear;
