@@ -120,14 +120,15 @@ void register_day_art() {
   sprite("s_close_tutorial", 170, 44, 85, 22, 1,
          [](Canvas& c, int) { push_button(c, 170, 44, rgb(40, 150, 50)); });
 
-  // Victory: a gold star over laurels.
-  sprite("s_winbkg", 560, 340, 280, 170, 1, [](Canvas& c, int) {
-    panel(c, 560, 340, kGold);
+  // Victory: a gold star over laurels. Small enough to leave the corner where
+  // the menu button stands clear.
+  sprite("s_winbkg", 500, 290, 250, 145, 1, [](Canvas& c, int) {
+    panel(c, 500, 290, kGold);
     // Two laurel branches curving up round the star.
     for (int side : {-1, 1}) {
       for (int k = 0; k < 9; ++k) {
         const double a = eng::kPi * (0.5 + side * (0.12 + 0.085 * k));
-        const double lx = 280 + 92 * std::cos(a), ly = 112 + 80 * std::sin(a);
+        const double lx = 250 + 84 * std::cos(a), ly = 96 + 72 * std::sin(a);
         const double r = 10 - k * 0.6;
         c.fill_circle(lx - 7 * std::cos(a + side * 1.2), ly - 7 * std::sin(a + side * 1.2), r,
                       rgb(70, 170, 70));
@@ -138,9 +139,9 @@ void register_day_art() {
     std::vector<double> star;
     for (int k = 0; k < 10; ++k) {
       const double a = -eng::kPi / 2 + k * eng::kPi / 5;
-      const double r = k % 2 ? 28 : 68;
-      star.push_back(280 + r * std::cos(a));
-      star.push_back(112 + r * std::sin(a));
+      const double r = k % 2 ? 25 : 60;
+      star.push_back(250 + r * std::cos(a));
+      star.push_back(96 + r * std::sin(a));
     }
     c.fill_polygon(star, kGold);
   });

@@ -10,6 +10,7 @@
 #include "battle/horde/zombie.h"
 #include "battle/rules/globals.h"
 #include "battle/rules/outer_services.h"
+#include "battle/squad/select_ring.h"
 #include "battle/squad/soldier.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
@@ -112,6 +113,9 @@ void o_daysystem::on_step() {
     autoplayerselect = 1;
     load_game(w);
     if (!alive() || w.ending()) return;
+    // The rest of the level is placed on the view: take it to the restored
+    // ring before anything more is made.
+    if (const object_selectring* ring = w.first<object_selectring>()) w.look_at(ring->x, ring->y);
   }
 
   if (day >= 1 && day <= kLastDay) zombspawn = zombies_for_day(day);

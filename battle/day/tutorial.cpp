@@ -27,8 +27,8 @@ constexpr std::string_view kText =
     "This is the Art of Zombie Warfare.#"
     "Good Luck !!!";
 
-constexpr double kTextDx = -152, kTextDy = -95;
-constexpr double kTextSep = 18, kTextWidth = 500;
+constexpr double kTextDx = -152, kTextDy = -98;
+constexpr double kTextSep = 17, kTextWidth = 500;
 constexpr double kPortraitDy = -160, kPortraitScale = 0.8;
 constexpr double kCloseCreateDy = 200;
 

@@ -43,7 +43,7 @@ void o_winbkg::on_draw_gui(eng::Draw& d) {
   const eng::View& v = world().view();
   const double cx = x - v.x, cy = y - v.y;
   d.sprite(sprite_index(), image_index, cx, cy);
-  end_words(d, cx, cy + 34, "VICTORY", eng::make_colour_rgb(240, 200, 70), cy + 116,
+  end_words(d, cx, cy + 22, "VICTORY", eng::make_colour_rgb(240, 200, 70), cy + 96,
             "The colony held for 100 days.");
 }
 

@@ -158,10 +158,11 @@ void paint_joysticks() {
 
 void padlock(Canvas& c, double x, double y, bool open, Rgba col) {
   c.fill_rect(x, y + 8, 16, 12, col);
-  const double lift = open ? 5 : 0;
-  c.line(x + 3, y + 9 - lift, x + 3, y + 4 - lift, 3, col);
-  c.line(x + 13, y + 9 - (open ? 0 : lift), x + 13, y + 4 - lift, 3, col);
-  c.ring(x + 8, y + 4 - lift, 5, 3, col);
+  const double lift = open ? 3 : 0;
+  // The shackle stays inside the plate when open, lifted or not.
+  c.line(x + 4, y + 9 - lift, x + 4, y + 5 - lift, 3, col);
+  c.line(x + 12, y + 9 - (open ? 0 : lift), x + 12, y + 5 - lift, 3, col);
+  c.ring(x + 8, y + 5 - lift, 4, 3, col);
   c.fill_rect(x + 6.5, y + 12, 3, 5, open ? kAccentLock : kInk);
 }
 
@@ -171,7 +172,7 @@ void paint_lock() {
     const bool open = f == 1;
     hud_plate(c, 64, 28, kAccentLock, open);
     const Rgba ink = open ? kInk : kAccentLock;
-    padlock(c, 8, 3, open, ink);
+    padlock(c, 8, 6, open, ink);
     c.line(34, 14, 56, 14, 2.5, ink);
     c.line(45, 4, 45, 24, 2.5, ink);
     arrow_head(c, 57, 14, 0, 4, ink);

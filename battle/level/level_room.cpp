@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "battle/level/level_fixtures.h"
 #include "battle/rules/outer_services.h"
 #include "engine/core/world.h"
 
@@ -44,6 +45,11 @@ void build_from_layout(eng::World& world, std::string_view layout_json) {
       if (p.contains("yscale")) in.image_yscale = p["yscale"].get<double>();
       if (p.contains("angle")) in.image_angle = p["angle"].get<double>();
     });
+  }
+  // A new game's first soldier comes at the spawn marker in the first frame:
+  // look there already, so nothing is placed or drawn from the room's corner.
+  if (new_game) {
+    if (const o_npc_spawn* marker = world.first<o_npc_spawn>()) world.look_at(marker->x, marker->y);
   }
 }
 

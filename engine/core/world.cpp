@@ -164,13 +164,17 @@ void World::clamp_view() {
   view_.y = std::clamp(view_.y, 0.0, std::max(0.0, room_h_ - view_.h));
 }
 
+void World::look_at(double px, double py) {
+  view_.x = px - view_.w / 2;
+  view_.y = py - view_.h / 2;
+  clamp_view();
+}
+
 void World::update_view() {
   if (view_follow_ == kNoKind) return;
   const auto& l = list(view_follow_);
   if (l.empty()) return;
-  view_.x = l.front()->x - view_.w / 2;
-  view_.y = l.front()->y - view_.h / 2;
-  clamp_view();
+  look_at(l.front()->x, l.front()->y);
 }
 
 // --- the frame ---

@@ -104,6 +104,11 @@ class World {
   double room_width() const { return room_w_; }
   double room_height() const { return room_h_; }
   View& view() { return view_; }
+  // Centres the view on a point (kept inside the room) at once: for a room
+  // whose followed instance is made during its first frame, so that frame is
+  // already drawn where the player will be. The view still follows its kind
+  // from the next frame on.
+  void look_at(double px, double py);
   const View& view() const { return view_; }
   // Stops the loop at the end of this frame; nothing runs after it.
   void end_game(std::string reason);
