@@ -9,8 +9,11 @@
 #include "battle/day/sounds_day_flow.h"
 #include "battle/day/tutorial.h"
 #include "battle/day/victory_defeat.h"
+#include "battle/effects/ambient_smoke.h"
+#include "battle/effects/blast_effects.h"
 #include "battle/effects/combat_effects.h"
 #include "battle/effects/effects.h"
+#include "battle/effects/shadows.h"
 #include "battle/horde/citizen.h"
 #include "battle/horde/sounds_battle.h"
 #include "battle/horde/zombie.h"
@@ -24,6 +27,7 @@
 #include "battle/hud/popup.h"
 #include "battle/hud/press_boxes.h"
 #include "battle/hud/sounds_hud.h"
+#include "battle/level/colony_house.h"
 #include "battle/level/level_fixtures.h"
 #include "battle/level/level_room.h"
 #include "battle/rules/collision_classes.h"
@@ -57,6 +61,7 @@ void register_kinds() {
 
   register_collision_classes();
   register_level_fixtures();
+  register_colony_house();
   register_items_control();
   register_popup();
   register_day_system();
@@ -75,6 +80,9 @@ void register_kinds() {
   register_zombies();
   register_effects();
   register_combat_effects();
+  register_blast_effects();
+  register_ambient_smoke();
+  register_shadows();
   register_projectiles();
   register_laser_sight();
   register_day_cards();

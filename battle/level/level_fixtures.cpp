@@ -64,29 +64,6 @@ void register_sprites() {
     c.ring(32, 32, 28, 3, rgb(255, 230, 80, 150));
     c.fill_polygon({32, 12, 48, 20, 46, 38, 32, 52, 18, 38, 16, 20}, rgb(255, 230, 80, 90));
   });
-  art::sprite("s_colonydoor", 120, 24, 60, 12, 1, [](Canvas& c, int) {
-    c.clear(art::kSteelDark);
-    c.fill_rect(3, 3, 114, 18, art::kSteel);
-    for (int x = 10; x < 120; x += 14) c.line(x, 3, x, 21, 1.5, art::kSteelDark);
-    c.fill_rect(54, 8, 12, 8, art::kHazard);
-  });
-  art::sprite("s_colroof", 440, 360, 0, 0, 1, [](Canvas& c, int) {
-    c.clear(rgb(120, 62, 45));
-    for (int y = 0; y < 360; y += 24) c.fill_rect(0, y, 440, 4, rgb(96, 48, 34));
-    c.fill_rect(200, 0, 40, 360, rgb(105, 54, 40));
-    c.fill_rect(40, 60, 50, 50, rgb(70, 70, 72));  // vent
-    c.fill_circle(65, 85, 16, rgb(40, 40, 44));
-  });
-  art::sprite("s_notavailyet", 300, 220, 0, 0, 1, [](Canvas& c, int) {
-    c.clear(rgb(60, 60, 60, 90));
-    for (int i = -220; i < 300; i += 30) c.line(i, 220, i + 220, 0, 6, rgb(230, 190, 40, 120));
-    c.ring(150, 110, 40, 6, rgb(230, 190, 40, 200));
-    c.fill_rect(146, 85, 8, 30, rgb(230, 190, 40, 220));
-    c.fill_rect(146, 122, 8, 8, rgb(230, 190, 40, 220));
-  });
-  art::sprite(
-      "s_effspn", 16, 16, 8, 8, 1, [](Canvas& c, int) { c.clear(rgb(0, 0, 0, 0)); },
-      eng::Mask::none());
 }
 
 }  // namespace
@@ -135,11 +112,6 @@ void register_level_fixtures() {
   Kinds::add<o_zspawn01>("o_zspawn01", {.sprite = "s_zspawn", .depth = 5});
   Kinds::add<o_npc_spawn>("o_npc_spawn", {.sprite = "s_npc_spawn", .depth = 5});
   Kinds::add<o_protectpoint>("o_protectpoint", {.sprite = "s_protectpoint", .depth = 5});
-  Kinds::add<object_colonydoor, o_doorcoll>("object_colonydoor",
-                                            {.sprite = "s_colonydoor", .depth = -5});
-  Kinds::add<o_colroof01>("o_colroof01", {.sprite = "s_colroof", .depth = -30});
-  Kinds::add<o_notavailyet>("o_notavailyet", {.sprite = "s_notavailyet", .depth = 4});
-  Kinds::add<o_effspn1>("o_effspn1", {.sprite = "s_effspn", .visible = false});
   Kinds::add<o_ground>("o_ground", {.depth = 10000});
 }
 

@@ -42,14 +42,8 @@ class o_npc_spawn : public eng::Instance {};
 // Where the squad gathers under the protect-colony command.
 class o_protectpoint : public eng::Instance {};
 
-// The colony house's sliding door, its roof, and the fenced area that
-// opens in a later version.
-class object_colonydoor : public o_doorcoll {};
-class o_colroof01 : public eng::Instance {};
-class o_notavailyet : public eng::Instance {};
-
-// Keeps the ambient smoke clouds near the player.
-class o_effspn1 : public eng::Instance {};
+// The colony house's door, roof and the coming-soon area: colony_house.h.
+// The ambient smoke spawner: battle/effects/ambient_smoke.h.
 
 // The ground: dirt over the whole room and the colony's concrete yard, drawn
 // under everything. It has no sprite; its position and scale are the yard's

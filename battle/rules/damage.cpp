@@ -12,10 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/effects/ambient_smoke.h"
 #include "battle/effects/combat_effects.h"
 #include "battle/effects/effects.h"
 #include "battle/horde/zombie.h"
 #include "battle/hud/hud_command.h"
+#include "battle/level/colony_house.h"
 #include "battle/level/level_fixtures.h"
 #include "battle/rules/items_control.h"
 #include "battle/rules/named_kinds.h"

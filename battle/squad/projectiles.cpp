@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "battle/effects/ambient_smoke.h"
 #include "battle/horde/zombie.h"
 #include "battle/hud/hud_switches.h"
+#include "battle/level/colony_house.h"
 #include "battle/level/level_fixtures.h"
 #include "battle/squad/select_ring.h"
 #include "battle/squad/soldier.h"

@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
+#include "battle/effects/ambient_smoke.h"
 #include "battle/effects/effects.h"
+#include "battle/level/colony_house.h"
 #include "battle/level/level_fixtures.h"
 #include "battle/squad/projectiles.h"
 #include "battle/squad/select_ring.h"

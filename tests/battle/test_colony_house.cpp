@@ -1,0 +1,156 @@
+// The colony house's sliding door and its button, the roof that fades over a
+// soldier, the coming-soon area, and the lifetimes of the blast dressing and
+// the ambient smoke.
+
+#include <array>
+
+#include "battle/effects/ambient_smoke.h"
+#include "battle/effects/blast_effects.h"
+#include "battle/hud/popup.h"
+#include "battle/level/colony_house.h"
+#include "hud_fixture.h"
+
+namespace {
+
+using namespace battle;
+using hud_test::Prepared;
+
+class House : public Prepared {
+ protected:
+  object_colonydoor& door() { return *w().first<object_colonydoor>(); }
+  // The selected soldier put somewhere; the ring follows him at the end of
+  // the frame, and what looks at the ring sees him there in the next.
+  void put_selected(double x, double y) {
+    object_sol_idle* s = selected();
+    s->move_to(x, y);
+    step(2);
+  }
+  // The MOVE stick held towards `dy` (-1 up, +1 down) for `frames` frames.
+  void walk(double dy, int frames) {
+    down(0, hud_test::kMoveX, hud_test::kMoveY);
+    step();
+    move(0, hud_test::kMoveX, hud_test::kMoveY + 40 * dy);
+    step(frames);
+    up(0);
+    step();
+  }
+  void press_button() {
+    const object_coldoorask* b = w().first<object_coldoorask>();
+    ASSERT_NE(b, nullptr);
+    tap(view_x(*b), view_y(*b));
+  }
+};
+
+TEST_F(House, TheDoorButtonOpensTheDoorForTheSoldierAndShutsItBehindHim) {
+  const double closed_x = door().x;
+  put_selected(closed_x, 714);  // right below the door
+  ASSERT_TRUE(w().exists<object_coldoorask>()) << "standing at the shut door";
+  EXPECT_EQ(w().first<object_coldoorask>()->x, closed_x + 50);
+
+  walk(-1, 40);
+  EXPECT_GT(selected()->y, 696) << "the shut door stops him";
+
+  press_button();
+  EXPECT_EQ(door().doorclosed, 0);
+  step(18);
+  EXPECT_EQ(door().x, closed_x - 180) << "18 frames of 10 pixels";
+  EXPECT_EQ(w().first<object_coldoorask>()->image_index, 1);
+  walk(-1, 60);
+  EXPECT_LT(selected()->y, 640) << "through the doorway into the house";
+  walk(1, 60);
+  EXPECT_GT(selected()->y, 720) << "and out again";
+
+  put_selected(closed_x, 714);  // back at the doorway: the button is there again
+  press_button();
+  step(5);
+  EXPECT_EQ(door().x, closed_x - 180 + 10 * 7) << "sliding shut from the frame of the press";
+  press_button();
+  EXPECT_EQ(door().doorclosed, 0) << "a press while it slides turns it round at once";
+  step(30);
+  EXPECT_EQ(door().x, closed_x - 180);
+}
+
+TEST_F(House, TheButtonGoesWhenTheSoldierWalksAwayAndComesBackWithHim) {
+  const double closed_x = door().x;
+  put_selected(closed_x, 714);  // right below the door
+  ASSERT_TRUE(w().exists<object_coldoorask>());
+  put_selected(closed_x, 900);
+  step();
+  EXPECT_FALSE(w().exists<object_coldoorask>());
+  put_selected(closed_x, 714);  // right below the door
+  EXPECT_TRUE(w().exists<object_coldoorask>());
+}
+
+TEST_F(House, TheRoofFadesIn50FramesUnderASoldierAndReturnsIn20) {
+  o_colroof01& roof = *w().first<o_colroof01>();
+  put_selected(480, 500);
+  step(49);
+  EXPECT_NEAR(roof.image_alpha, 0, 1e-9);
+  step(30);
+  EXPECT_EQ(roof.image_alpha, 0) << "it stops at nothing";
+  put_selected(480, 900);
+  step(18);
+  EXPECT_NEAR(roof.image_alpha, 1, 1e-9);
+  step(5);
+  EXPECT_EQ(roof.image_alpha, 1);
+}
+
+TEST_F(House, TheComingSoonAreaSaysSoUnlessAnotherMessageIsUp) {
+  const o_notavailyet& area = *w().first<o_notavailyet>();
+  raise_popup(w(), 3);
+  put_selected(area.x + 150, area.y + 110);
+  EXPECT_EQ(w().first<o_popup>()->popmessage, 3);
+  remove_popups(w());
+  step();
+  ASSERT_TRUE(w().exists<o_popup>());
+  EXPECT_EQ(w().first<o_popup>()->popmessage, 0);
+  EXPECT_EQ(popup_text(0), "AVAILABLE IN UPCOMING UPDATE");
+}
+
+struct Lifetime {
+  const char* kind;
+  int frames;
+};
+
+TEST_F(House, EachEffectLastsItsFramesAndNoneOutlivesTheLevel) {
+  constexpr std::array<Lifetime, 4> kLifetimes = {{
+      {"o_bigdust01", 300},
+      {"o_msprk01", 10},
+      {"o_bullblood01", 10},
+      {"o_fire_explo_eff01", 10},
+  }};
+  for (const Lifetime& l : kLifetimes) {
+    SCOPED_TRACE(l.kind);
+    const eng::Id id = w().create(eng::Kinds::find(l.kind), 600, 600)->id();
+    step(l.frames - 1);
+    EXPECT_NE(w().get(id), nullptr);
+    step();
+    EXPECT_EQ(w().get(id), nullptr);
+  }
+  const o_fire_explo_eff01* flash = w().create<o_fire_explo_eff01>(600, 600);
+  step(4);
+  EXPECT_EQ(flash->image_xscale, 3);
+  step(2);
+  EXPECT_EQ(flash->image_xscale, 3) << "it stops swelling at 3";
+
+  // A smoke cloud goes once it has drifted past the view's left edge.
+  const eng::View& v = w().view();
+  o_env_smoke01* cloud = w().create<o_env_smoke01>(v.x + 100, v.y + 200);
+  const eng::Id cloud_id = cloud->id();
+  int frames = 0;
+  while (w().get(cloud_id) && frames < 1000) {
+    step();
+    ++frames;
+  }
+  EXPECT_LT(frames, 1000);
+  EXPECT_GT(frames, 100 / 1.5) << "not before it left the view";
+
+  for (const Lifetime& l : kLifetimes) w().create(eng::Kinds::find(l.kind), 600, 600);
+  w().create<o_env_smoke01>(600, 600);
+  w().goto_room(eng::Rooms::find("rm_GameOver"));
+  step();
+  for (const Lifetime& l : kLifetimes) EXPECT_TRUE(w().list(eng::Kinds::find(l.kind)).empty());
+  EXPECT_FALSE(w().exists<o_env_smoke01>());
+}
+
+}  // namespace
