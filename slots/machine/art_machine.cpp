@@ -28,7 +28,6 @@ void register_slot_machine_art() {
       c.fill_rect(11 + k * 13.5, 24, 11.5, 20, rgb(245, 242, 232));
       paint_symbol(c, 5, 16.75 + k * 13.5, 34, 14);
     }
-    c.fill_rect(9, 33, 42, 2, faded(rgb(255, 60, 60), 200));
     rounded_rect(c, 12, 52, 36, 14, 3, rgb(90, 12, 20));
     c.fill_rect(26, 55, 8, 3, ink);
     c.fill_circle(30, 62, 2.5, gold);
@@ -38,12 +37,12 @@ void register_slot_machine_art() {
     c.fill_circle(58, 15, 4, rgb(230, 40, 40));
     c.fill_rect(52, 38, 8, 8, ink);
   });
-  battle::art::sprite("s_SlotPressButton", 64, 24, 32, 12, 1, [=](eng::Canvas& c, int) {
+  battle::art::sprite("s_SlotPressButton", 88, 24, 44, 12, 1, [=](eng::Canvas& c, int) {
     c.clear(battle::art::kClear);
-    c.fill_polygon({32, 0, 40, 7, 24, 7}, ink);
-    rounded_rect(c, 2, 6, 60, 18, 8, ink);
-    rounded_rect(c, 4, 8, 56, 14, 6, gold);
-    c.fill_polygon({32, 2, 37, 7, 27, 7}, gold);
+    c.fill_polygon({44, 0, 52, 7, 36, 7}, ink);
+    rounded_rect(c, 2, 6, 84, 18, 8, ink);
+    rounded_rect(c, 4, 8, 80, 14, 6, gold);
+    c.fill_polygon({44, 2, 49, 7, 39, 7}, gold);
   });
 }
 
