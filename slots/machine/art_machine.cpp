@@ -1,7 +1,8 @@
 // The slot machine in the colony: a red cabinet with a gold top, three small
 // reels showing sevens, a coin slot and a lever, so that it reads as the
 // machine from the top-down view; under it, once found, a small tag asks for
-// a tap.
+// a tap, small enough to stay clear of the aim stick when the machine stands
+// near the view's top-left corner.
 
 #include "slots/machine/art_machine.h"
 
@@ -37,22 +38,22 @@ void register_slot_machine_art() {
     c.fill_circle(58, 15, 4, rgb(230, 40, 40));
     c.fill_rect(52, 38, 8, 8, ink);
   });
-  battle::art::sprite("s_SlotPressButton", 88, 24, 44, 12, 1, [=](eng::Canvas& c, int) {
+  battle::art::sprite("s_SlotPressButton", 44, 24, 22, 12, 1, [=](eng::Canvas& c, int) {
     c.clear(battle::art::kClear);
-    c.fill_polygon({44, 0, 52, 7, 36, 7}, ink);
-    rounded_rect(c, 2, 6, 84, 18, 8, ink);
-    rounded_rect(c, 4, 8, 80, 14, 6, gold);
-    c.fill_polygon({44, 2, 49, 7, 39, 7}, gold);
+    c.fill_polygon({22, 0, 30, 7, 14, 7}, ink);
+    rounded_rect(c, 2, 6, 40, 18, 8, ink);
+    rounded_rect(c, 4, 8, 36, 14, 6, gold);
+    c.fill_polygon({22, 2, 27, 7, 17, 7}, gold);
   });
 }
 
 void draw_hint_caption(eng::Draw& d, double x, double y) {
-  d.set_font("font_default");
+  d.set_font("font_ammo");
   d.set_colour(eng::make_colour_rgb(50, 24, 10));
   d.set_alpha(1);
   d.set_halign(eng::HAlign::kCenter);
   d.set_valign(eng::VAlign::kMiddle);
-  d.text(x, y + 3, "TAP TO PLAY");
+  d.text(x, y + 3, "TAP");
   d.set_halign(eng::HAlign::kLeft);
   d.set_valign(eng::VAlign::kTop);
 }
