@@ -21,7 +21,7 @@
 #include "frontend/pause_menu.h"
 #include "hud_fixture.h"
 #include "inventory/inv_button.h"
-#include "slots/slot_screen.h"
+#include "slots/screen/slot_screen.h"
 #include "store/store_button.h"
 
 namespace {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace slots {
+
+void register_slot_sounds();
+
+}  // namespace slots
