@@ -1,19 +1,25 @@
 #include "frontend/register.h"
 
-#include "frontend/art_menu.h"
-#include "frontend/main_menu.h"
-#include "frontend/menu_music.h"
-#include "frontend/pause_menu.h"
-#include "frontend/title_text.h"
+#include "frontend/menu/about_room.h"
+#include "frontend/menu/art_menu.h"
+#include "frontend/menu/main_menu.h"
+#include "frontend/menu/menu_music.h"
+#include "frontend/menu/splash.h"
+#include "frontend/pause/pause_menu.h"
+#include "frontend/titles/title_text.h"
 
 namespace frontend {
 
 void register_kinds() {
   register_pause_menu();
-  // The main menu registers the first room, where the game starts.
   register_menu_art();
   register_menu_music();
+  register_menu_sounds();
+  // The splash registers the first room, where the game starts, and the
+  // main menu the room that follows it.
+  register_splash();
   register_main_menu();
+  register_about_room();
   register_title_text();
 }
 

@@ -13,15 +13,34 @@
 namespace eng {
 namespace {
 
+// The answer as far as the game keeps it: a service that sends more than
+// `cap` bytes is cut off there rather than read to its end.
+struct Body {
+  std::string text;
+  size_t cap;
+  bool cut = false;
+};
+
 size_t append_body(char* data, size_t size, size_t count, void* out) {
-  static_cast<std::string*>(out)->append(data, size * count);
-  return size * count;
+  auto* body = static_cast<Body*>(out);
+  const size_t n = size * count;
+  const size_t room = body->cap - body->text.size();
+  if (n > room) {
+    body->text.append(data, room);
+    body->cut = true;
+    return 0;  // stops the transfer
+  }
+  body->text.append(data, n);
+  return n;
 }
 
 class CurlClient : public HttpClient {
  public:
-  explicit CurlClient(long timeout_ms)
-      : timeout_ms_(timeout_ms), curl_(curl_easy_init()), worker_([this] { run(); }) {}
+  CurlClient(long timeout_ms, size_t max_answer)
+      : timeout_ms_(timeout_ms),
+        max_answer_(max_answer),
+        curl_(curl_easy_init()),
+        worker_([this] { run(); }) {}
 
   ~CurlClient() override {
     {
@@ -95,25 +114,31 @@ class CurlClient : public HttpClient {
     curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, req.body.data());
     curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
     curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, timeout_ms_);
+    curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms_);
+    // Certificates are always checked, whatever libcurl's defaults may become.
+    curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);  // signals would hit the game thread
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &append_body);
-    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &reply.text);
+    Body body{{}, max_answer_};
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &abort_when_stopping);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
 
-    if (curl_easy_perform(curl_) != CURLE_OK) {
-      reply.text.clear();  // a half-received body is no answer
-      return reply;
-    }
+    const CURLcode done = curl_easy_perform(curl_);
+    // A half-received body is no answer, except one that we cut off ourselves.
+    if (done != CURLE_OK && !(done == CURLE_WRITE_ERROR && body.cut)) return reply;
     long status = 0;
     curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
     reply.ok = true;
     reply.status = static_cast<int>(status);
+    reply.text = std::move(body.text);
     return reply;
   }
 
   const long timeout_ms_;
+  const size_t max_answer_;
   CURL* const curl_;  // used by the worker only
 
   std::mutex mutex_;
@@ -130,10 +155,10 @@ class CurlClient : public HttpClient {
 
 }  // namespace
 
-std::unique_ptr<HttpClient> make_curl_client(long timeout_ms) {
+std::unique_ptr<HttpClient> make_curl_client(long timeout_ms, size_t max_answer) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  return std::make_unique<CurlClient>(timeout_ms);
+  return std::make_unique<CurlClient>(timeout_ms, max_answer);
 }
 
 }  // namespace eng

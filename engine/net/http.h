@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class HttpClient {
 };
 
 // A client backed by libcurl on a worker thread, with a timeout per request.
-std::unique_ptr<HttpClient> make_curl_client(long timeout_ms = 10000);
+// TLS certificates and host names are always verified. An answer longer than
+// `max_answer` bytes is kept only up to there.
+std::unique_ptr<HttpClient> make_curl_client(long timeout_ms = 10000,
+                                             size_t max_answer = 64 * 1024);
 
 }  // namespace eng

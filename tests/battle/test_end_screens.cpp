@@ -13,7 +13,7 @@
 #include "day_flow_play.h"
 #include "engine/files/ini.h"
 #include "engine/runner/scenario.h"
-#include "frontend/main_menu.h"
+#include "frontend/menu/main_menu.h"
 #include "save/save_game.h"
 
 namespace {

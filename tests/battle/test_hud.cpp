@@ -18,7 +18,7 @@
 #include "battle/hud/popup.h"
 #include "battle/level/level_fixtures.h"
 #include "battle/rules/named_kinds.h"
-#include "frontend/pause_menu.h"
+#include "frontend/pause/pause_menu.h"
 #include "hud_fixture.h"
 #include "inventory/inv_button.h"
 #include "slots/screen/slot_screen.h"

@@ -6,7 +6,7 @@
 
 #include "engine/audio/sounds.h"
 #include "engine/audio/synth.h"
-#include "frontend/menu_music.h"
+#include "frontend/menu/menu_music.h"
 
 namespace frontend {
 namespace {

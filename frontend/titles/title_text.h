@@ -5,8 +5,8 @@
 
 namespace frontend {
 
-// The title text of a room, drawn in every frame from the current room. So
-// far the one room that has a title is the rewards room.
+// The title text of a room, drawn in every frame from the current room: so
+// far the rewards room and the about room have one.
 class o_Inst_TitleControl : public eng::Instance {
  public:
   void on_draw(eng::Draw& d) override;

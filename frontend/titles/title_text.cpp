@@ -1,4 +1,4 @@
-#include "frontend/title_text.h"
+#include "frontend/titles/title_text.h"
 
 #include <string>
 
@@ -14,6 +14,7 @@ constexpr double kTitleScale = 0.4;
 
 std::string_view room_title(std::string_view room) {
   if (room == "rm_daycompleted") return "   MISSION REWARD";
+  if (room == "rm_AboutUs") return "   DEVELOPERS";
   return {};
 }
 

@@ -1,0 +1,121 @@
+// The pause menu's pictures: its plates and buttons, the two questions'
+// panels and the HUD and store guides.
+
+#include "frontend/pause/art_pause.h"
+
+#include <array>
+
+#include "battle/art/art.h"
+#include "battle/hud/art_hud.h"
+
+namespace frontend {
+namespace {
+
+namespace art = battle::art;
+using art::rgb;
+using eng::Canvas;
+using eng::Rgba;
+
+constexpr std::array kHudMarks = {
+    GuideMark{50, 25, "Cash, zombies left and the day"},
+    GuideMark{140, 15, "Padlock: unlock it to move AIM, MOVE and FIRE before the gates open"},
+    GuideMark{745, 145, "Weapons and first aid"},
+    GuideMark{110, 220, "AIM: drag to turn without shooting"},
+    GuideMark{140, 360, "MOVE: drag the knob to walk"},
+    GuideMark{640, 360, "FIRE: drag away from it to shoot that way; or hold on open ground"},
+    GuideMark{200, 480, "Switch to the next soldier"},
+    GuideMark{504, 496, "STORE: buy before the gates open"},
+    GuideMark{620, 496, "COMMAND: orders for the squad"},
+    GuideMark{736, 496, "INV: choose an item to place"},
+};
+
+constexpr std::array kStoreMarks = {
+    GuideMark{70, 256, "Categories of goods"},
+    GuideMark{360, 200, "Tap + and - on a product to put it in the basket"},
+    GuideMark{660, 120, "Cash of the soldier under the ring, and the basket's total"},
+    GuideMark{660, 400, "BUY pays and hands the goods to that soldier"},
+    GuideMark{392, 470, "The store opens only before the gates open"},
+};
+
+double map_x(double view_x) { return kGuideMapLeft + view_x * kGuideMapScale; }
+double map_y(double view_y) { return kGuideMapTop + view_y * kGuideMapScale; }
+
+void guide_frame(Canvas& c) {
+  art::hud_plate(c, kGuideWidth, kGuideHeight, art::kAccentStick, false);
+  c.fill_rect(map_x(0), map_y(0), 784 * kGuideMapScale, 512 * kGuideMapScale, rgb(70, 74, 70));
+  c.fill_rect(kGuideLegendLeft - 10, 50, 2, kGuideHeight - 80, rgb(235, 240, 245, 90));
+}
+
+void ring(Canvas& c, double vx, double vy, double r, Rgba col) {
+  c.fill_circle(map_x(vx), map_y(vy), r * kGuideMapScale, rgb(14, 20, 24, 220));
+  c.ring(map_x(vx), map_y(vy), r * kGuideMapScale, 2, col);
+}
+
+void plate(Canvas& c, double vx, double vy, double w, double h, Rgba col) {
+  const double mw = w * kGuideMapScale, mh = h * kGuideMapScale;
+  c.fill_rect(map_x(vx) - mw / 2, map_y(vy) - mh / 2, mw, mh, rgb(14, 20, 24, 220));
+  const double left = map_x(vx) - mw / 2, top = map_y(vy) - mh / 2;
+  c.fill_rect(left, top, mw, 2, col);
+  c.fill_rect(left, top + mh - 2, mw, 2, col);
+  c.fill_rect(left, top, 2, mh, col);
+  c.fill_rect(left + mw - 2, top, 2, mh, col);
+}
+
+void paint_hud_guide(Canvas& c) {
+  guide_frame(c);
+  plate(c, 50, 25, 95, 44, art::kAccentStore);
+  plate(c, 140, 15, 64, 28, art::kAccentLock);
+  for (double y : {40.0, 110.0, 180.0, 250.0}) ring(c, 745, y, 20, art::kAccentSquad);
+  ring(c, 110, 220, 58, art::kAccentStick);
+  ring(c, 140, 360, 58, art::kAccentStick);
+  ring(c, 640, 360, 58, art::kAccentFire);
+  ring(c, 200, 480, 30, art::kAccentSquad);
+  plate(c, 504, 496, 92, 30, art::kAccentStore);
+  plate(c, 620, 496, 92, 30, art::kAccentSquad);
+  plate(c, 736, 496, 92, 30, art::kAccentInv);
+}
+
+void paint_store_guide(Canvas& c) {
+  guide_frame(c);
+  for (int k = 0; k < 7; ++k) plate(c, 70, 70 + k * 62, 110, 50, art::kAccentStore);
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const double tx = 250 + col * 110, ty = 110 + row * 120;
+      plate(c, tx, ty, 96, 100, art::kAccentStick);
+      plate(c, tx - 26, ty + 34, 28, 22, art::kAccentFire);   // -
+      plate(c, tx + 26, ty + 34, 28, 22, art::kAccentStore);  // +
+    }
+  }
+  plate(c, 660, 120, 180, 120, art::kAccentInv);
+  plate(c, 660, 400, 150, 60, art::kAccentStore);
+}
+
+}  // namespace
+
+std::span<const GuideMark> hud_guide_marks() { return kHudMarks; }
+std::span<const GuideMark> store_guide_marks() { return kStoreMarks; }
+
+void register_pause_art() {
+  art::sprite("s_menu_frame", 320, 400, 160, 200, 1, [](Canvas& c, int) {
+    art::hud_plate(c, 320, 400, art::kAccentStick, false);
+    c.fill_rect(24, 44, 272, 2, rgb(235, 240, 245, 120));
+  });
+  art::sprite("s_menu_button", 250, 44, 125, 22, 2,
+              [](Canvas& c, int f) { art::hud_plate(c, 250, 44, art::kAccentSquad, f == 1); });
+  art::sprite("s_menu_close", 160, 40, 80, 20, 1,
+              [](Canvas& c, int) { art::hud_plate(c, 160, 40, art::kAccentStore, false); });
+  art::sprite("s_menu_ranking", 180, 40, 90, 20, 1,
+              [](Canvas& c, int) { art::hud_plate(c, 180, 40, art::kAccentInv, false); });
+  art::sprite("s_menu_question", 200, 120, 100, 60, 1,
+              [](Canvas& c, int) { art::hud_plate(c, 200, 120, art::kAccentLock, false); });
+  art::sprite("s_menu_yes", 90, 36, 45, 18, 1,
+              [](Canvas& c, int) { art::hud_plate(c, 90, 36, art::kAccentStore, false); });
+  art::sprite("s_menu_no", 90, 36, 45, 18, 1,
+              [](Canvas& c, int) { art::hud_plate(c, 90, 36, art::kAccentFire, false); });
+  art::sprite("s_gui_map", kGuideWidth, kGuideHeight, kGuideWidth / 2, kGuideHeight / 2, 1,
+              [](Canvas& c, int) { paint_hud_guide(c); });
+  art::sprite("s_store_map", kGuideWidth, kGuideHeight, kGuideWidth / 2, kGuideHeight / 2, 1,
+              [](Canvas& c, int) { paint_store_guide(c); });
+}
+
+}  // namespace frontend

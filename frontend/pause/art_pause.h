@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+namespace frontend {
+
+// The guide pictures: a small drawing of the screen on the left, numbered,
+// and what each number is on the right.
+inline constexpr double kGuideWidth = 600, kGuideHeight = 400;
+inline constexpr double kGuideMapLeft = 15, kGuideMapTop = 60;  // the drawing's corner
+inline constexpr double kGuideMapScale = 0.45;                  // of the 784 x 512 view
+inline constexpr double kGuideLegendLeft = 385;
+
+// A numbered thing in a guide drawing, at its place on the full-size screen.
+struct GuideMark {
+  double view_x, view_y;
+  const char* text;
+};
+
+std::span<const GuideMark> hud_guide_marks();
+std::span<const GuideMark> store_guide_marks();
+
+// The pause menu's pictures, painted in code.
+void register_pause_art();
+
+}  // namespace frontend
