@@ -10,6 +10,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES = build-essential cmake pkg-config \
   libsdl2-dev libsdl2-ttf-dev libpng-dev libssl-dev libcurl4-openssl-dev \
   nlohmann-json3-dev fonts-dejavu-core libgtest-dev googletest libbenchmark-dev \
+  libcpp-httplib-dev \
   xvfb xauth
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
