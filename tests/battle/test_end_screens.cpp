@@ -110,7 +110,7 @@ TEST(Defeat, LosingEveryoneInTheFightLeadsToGameOverAndBackToTheMenu) {
   EXPECT_EQ(after.day, before.day);
 }
 
-TEST(MainMenu, TheGameStartsThereAndStartContinuesASavedGame) {
+TEST(MainMenu, TheGameStartsAtTheSplashAndStartContinuesASavedGame) {
   Level level(false);
   {
     eng::RunnerOptions o;
@@ -118,7 +118,7 @@ TEST(MainMenu, TheGameStartsThereAndStartContinuesASavedGame) {
     std::istringstream in("step 2\ndump\n");
     std::ostringstream out, err;
     ASSERT_EQ(eng::run_scenario(o, game::make_world, in, out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("\"room\":\"rm_mainmenu\""), std::string::npos)
+    EXPECT_NE(out.str().find("\"room\":\"rm_splash\""), std::string::npos)
         << out.str().substr(0, 80);
   }
   eng::World& w = level.w();
