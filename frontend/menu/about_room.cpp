@@ -29,12 +29,12 @@ class o_about_text : public eng::Instance {
     d.sprite_ext(eng::Sprites::find("s_mainmenuBKG"), 0, 392, 256, 1, 1, 0, eng::c_white, 0.35);
     d.set_alpha(1);
     d.set_halign(eng::HAlign::kCenter);
-    d.set_font("fnt_mainmenu");
+    d.set_font("font_Acme");
     d.set_colour(eng::make_colour_rgb(240, 200, 70));
     d.text(x, y, "COLONY");
     d.set_font("fnt_Tutorial");
     d.set_colour(eng::make_colour_rgb(225, 232, 225));
-    d.text_ext(x, y + 34,
+    d.text_ext(x, y + 50,
                "Made by a small team who love a colony under siege.#"
                "Thank you for holding the walls with us.##"
                "Visit our web page, or rate the game in the store: "

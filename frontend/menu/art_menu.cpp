@@ -103,8 +103,8 @@ void register_menu_art() {
     art::rounded_rect(c, 0, 0, 150, 64, 8, rgb(10, 14, 18, 220));
     art::rounded_rect(c, 0, 0, 6, 64, 3, rgb(40, 120, 160));
   });
-  art::sprite("s_menu_ask", 240, 84, 120, 42, 1, [](Canvas& c, int) {
-    art::framed_panel(c, 240, 84, rgb(250, 214, 70), rgb(16, 22, 28, 235));
+  art::sprite("s_menu_ask", 220, 84, 110, 42, 1, [](Canvas& c, int) {
+    art::framed_panel(c, 220, 84, rgb(250, 214, 70), rgb(16, 22, 28, 235));
   });
   art::sprite("s_menu_yes_main", 100, 40, 50, 20, 2, [](Canvas& c, int f) {
     art::push_button(c, 100, 40, f == 1 ? rgb(30, 90, 36) : rgb(40, 150, 50));

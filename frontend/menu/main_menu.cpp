@@ -99,7 +99,7 @@ void MainMenuButton::on_create() {
 
 void MainMenuButton::on_draw(eng::Draw& d) {
   draw_self(d);
-  d.set_font(image_xscale < 1 ? "fnt_mainmenu" : "font_Acme");
+  d.set_font("fnt_mainmenu");
   d.set_colour(image_index == 1 ? eng::make_colour_rgb(20, 28, 24) : eng::c_white);
   d.set_alpha(1);
   text_centred(d, x, y, caption());

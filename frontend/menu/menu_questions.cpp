@@ -12,7 +12,7 @@ constexpr int kAnswerDelay = 10;
 
 // The two questions stand one above the other in the right half, so that
 // both can be open at once without a button of one lying over the other's.
-constexpr double kPanelX = 650, kYesX = 595, kCancelX = 705;
+constexpr double kPanelX = 670, kYesX = 615, kCancelX = 725;
 constexpr double kExitPanelY = 70, kExitButtonsY = 136;
 constexpr double kRestartPanelY = 222, kRestartButtonsY = 288;
 
@@ -27,7 +27,7 @@ void draw_question(const eng::Instance& panel, eng::Draw& d, std::string_view ti
   d.text(panel.x, panel.y - 20, title);
   d.set_font("font_default");
   d.set_colour(eng::make_colour_rgb(235, 240, 245));
-  d.text_ext(panel.x, panel.y + 12, detail, 15, 220);
+  d.text_ext(panel.x, panel.y + 12, detail, 15, 200);
   d.set_halign(eng::HAlign::kLeft);
   d.set_valign(eng::VAlign::kTop);
 }
@@ -53,8 +53,8 @@ void open_exit_question(eng::World& w) {
 }
 
 void o_restartask::on_draw(eng::Draw& d) {
-  draw_question(*this, d, "CLEAR THE SAVED COLONY?",
-                "The saved game and its day are deleted; the next start is a new game.");
+  draw_question(*this, d, "CLEAR THE SAVE?",
+                "Deletes the saved game: the next start is a new game.");
 }
 
 void o_RestartAsk_Yes::on_press() {

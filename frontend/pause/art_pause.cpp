@@ -41,9 +41,11 @@ double map_x(double view_x) { return kGuideMapLeft + view_x * kGuideMapScale; }
 double map_y(double view_y) { return kGuideMapTop + view_y * kGuideMapScale; }
 
 void guide_frame(Canvas& c) {
-  art::hud_plate(c, kGuideWidth, kGuideHeight, art::kAccentStick, false);
+  // Opaque: the menu's buttons must not show through.
+  art::framed_panel(c, kGuideWidth, kGuideHeight, art::kAccentStick, rgb(16, 22, 28));
   c.fill_rect(map_x(0), map_y(0), 784 * kGuideMapScale, 512 * kGuideMapScale, rgb(70, 74, 70));
-  c.fill_rect(kGuideLegendLeft - 10, 50, 2, kGuideHeight - 80, rgb(235, 240, 245, 90));
+  c.fill_rect(kGuideLegendLeft - 10, kGuideLegendTop, 2, kGuideHeight - kGuideLegendTop - 30,
+              rgb(235, 240, 245, 90));
 }
 
 void ring(Canvas& c, double vx, double vy, double r, Rgba col) {

@@ -32,16 +32,19 @@ void draw_picture(const eng::Instance& picture, eng::Draw& d, std::string_view t
   d.set_valign(eng::VAlign::kMiddle);
   d.set_font("fnt_mainmenu");
   d.set_colour(eng::make_colour_rgb(250, 214, 70));
-  d.text(vx, top + 26, title);
-  const double legend_step = (kGuideHeight - 100) / static_cast<double>(marks.size());
+  d.text(vx, top + 30, title);
+  const double legend_step =
+      (kGuideHeight - kGuideLegendTop - 30) / static_cast<double>(marks.size());
   for (size_t k = 0; k < marks.size(); ++k) {
     const std::string number = std::to_string(k + 1);
     d.set_font("fnt_mainmenu");
     d.set_halign(eng::HAlign::kCenter);
     d.set_colour(eng::make_colour_rgb(250, 214, 70));
+    d.set_valign(eng::VAlign::kMiddle);
     d.text(left + kGuideMapLeft + marks[k].view_x * kGuideMapScale,
            top + kGuideMapTop + marks[k].view_y * kGuideMapScale, number);
-    const double ly = top + 70 + legend_step * static_cast<double>(k);
+    const double ly = top + kGuideLegendTop + 4 + legend_step * static_cast<double>(k);
+    d.set_valign(eng::VAlign::kTop);
     d.text(left + kGuideLegendLeft + 8, ly, number);
     d.set_halign(eng::HAlign::kLeft);
     d.set_font("font_default");

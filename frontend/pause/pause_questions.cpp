@@ -57,7 +57,7 @@ void o_save_menu_conf::on_draw_gui(eng::Draw& d) {
 void o_dontsave_conf::on_press() { world().end_game("quit without saving"); }
 
 void o_dontsave_conf::on_draw_gui(eng::Draw& d) {
-  draw_wording(*this, d, "QUIT WITHOUT SAVING?",
+  draw_wording(*this, d, "QUIT UNSAVED?",
                "The game closes. Whatever happened since the last save is lost.");
 }
 

@@ -138,8 +138,8 @@ inline constexpr Spot kManual{110, 300};
 inline constexpr Spot kAbout{110, 370};
 inline constexpr Spot kExit{110, 440};
 inline constexpr Spot kStory{110, 230};
-inline constexpr Spot kExitYes{595, 136}, kExitCancel{705, 136};
-inline constexpr Spot kRestartYes{595, 288}, kRestartCancel{705, 288};
+inline constexpr Spot kExitYes{615, 136}, kExitCancel{725, 136};
+inline constexpr Spot kRestartYes{615, 288}, kRestartCancel{725, 288};
 // About room.
 inline constexpr Spot kWebPage{250, 400}, kRateUs{534, 400}, kBack{100, 470};
 // The level's day card, and the pause menu.
