@@ -101,7 +101,7 @@ void MainMenuButton::on_draw(eng::Draw& d) {
   draw_self(d);
   d.set_font("fnt_mainmenu");
   d.set_colour(image_index == 1 ? eng::make_colour_rgb(20, 28, 24) : eng::c_white);
-  d.set_alpha(1);
+  d.set_alpha(image_alpha);
   text_centred(d, x, y, caption());
 }
 

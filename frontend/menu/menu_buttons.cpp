@@ -38,6 +38,12 @@ void o_menu_restart::on_press() {
   open_restart_question(w);
 }
 
+void o_menu_restart::on_draw(eng::Draw& d) {
+  const o_mainmenu_control* menu = world().first<o_mainmenu_control>();
+  image_alpha = menu && menu->havefile == 1 ? 1 : 0.45;
+  MainMenuButton::on_draw(d);
+}
+
 void o_menu_exitgame::on_press() {
   eng::World& w = world();
   if (image_index == 0 && !story_backdrop_shown(w) && !restart_question_open(w)) {

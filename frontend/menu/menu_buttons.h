@@ -12,6 +12,7 @@ namespace frontend {
 class o_menu_restart : public MainMenuButton {
  public:
   void on_press() override;
+  void on_draw(eng::Draw& d) override;  // faint while there is nothing to clear
 
  private:
   std::string_view caption() const override { return "RESTART"; }

@@ -11,7 +11,7 @@
 #include "battle/hud/hud_command.h"
 #include "battle/rules/outer_kinds.h"
 #include "engine/core/kinds.h"
-#include "frontend/pause_menu.h"
+#include "frontend/pause/pause_menu.h"
 #include "slot_fixture.h"
 
 namespace {
