@@ -72,23 +72,23 @@ std::string answer_for_message_box(std::string_view raw) {
   while (i < raw.size()) {
     std::uint32_t cp = 0;
     const size_t len = decode(raw, i, cp);
-    std::string_view piece;
+    std::string_view shown;
     if (len == 0) {
-      piece = "?";
+      shown = "?";
     } else if (cp == '\n' || cp == '\r' || cp == '\t') {
-      piece = " ";
+      shown = " ";
     } else if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
-      piece = {};
+      shown = {};
     } else {
-      piece = raw.substr(i, len);
+      shown = raw.substr(i, len);
     }
     i += len == 0 ? 1 : len;
-    if (piece.empty()) continue;
+    if (shown.empty()) continue;
     if (chars == kMaxAnswerChars) {
       out += "...";
       break;
     }
-    out += piece;
+    out += shown;
     ++chars;
   }
   return out;
