@@ -126,8 +126,9 @@ int main(int argc, char** argv) {
   }
   // A save cut short by a crash leaves its temporary file behind; nothing
   // else would ever remove it.
-  eng::remove_stale_temporaries(o.runner.data_dir.empty() ? eng::DataDir::default_root()
-                                                          : std::filesystem::path(o.runner.data_dir));
+  eng::remove_stale_temporaries(o.runner.data_dir.empty()
+                                    ? eng::DataDir::default_root()
+                                    : std::filesystem::path(o.runner.data_dir));
   try {
     return o.headless ? run_headless(o) : run_window(o);
   } catch (const std::exception& e) {

@@ -91,6 +91,17 @@ bool load_for_rewrite(eng::World& world, eng::Ini& ini) {
   return false;
 }
 
+// A save file that lives in memory because its full save did not reach the
+// disk stays there when it is rewritten: on disk it would stand beside a day
+// file it does not belong with. The next full save tries the disk again.
+bool store_rewrite(eng::World& world, const eng::Ini& ini) {
+  if (world.files().held_in_memory(kSaveFile)) {
+    hold_file(world, kSaveFile, ini.text());
+    return false;
+  }
+  return store_file(world, kSaveFile, ini.text());
+}
+
 }  // namespace
 
 void SaveCashOnly(eng::World& world) {
@@ -98,7 +109,7 @@ void SaveCashOnly(eng::World& world) {
   eng::Ini ini;
   if (!load_for_rewrite(world, ini)) return;
   remove_soldiers_from(ini, write_soldiers(world, ini));
-  store_file(world, kSaveFile, ini.text());
+  store_rewrite(world, ini);
 }
 
 bool mark_new_day(eng::World& world) {
@@ -107,7 +118,7 @@ bool mark_new_day(eng::World& world) {
   eng::Ini ini;
   if (!load_for_rewrite(world, ini)) return false;
   mark_new_day(ini);
-  return store_file(world, kSaveFile, ini.text());
+  return store_rewrite(world, ini);
 }
 
 void start_next_day(eng::World& world, double next_day) {

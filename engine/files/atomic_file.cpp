@@ -55,8 +55,8 @@ int open_temporary(const std::filesystem::path& target, std::filesystem::path& t
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     tmp = target;
-    tmp += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
-           std::to_string(counter++);
+    tmp +=
+        std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -193,7 +193,8 @@ FileRead read_file_at_most(const std::filesystem::path& p, std::size_t max_bytes
   }
   if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
     ::close(fd);
-    return failed(FileRead::Status::kTooLarge, "larger than " + std::to_string(max_bytes) + " bytes");
+    return failed(FileRead::Status::kTooLarge,
+                  "larger than " + std::to_string(max_bytes) + " bytes");
   }
   std::string out;
   out.reserve(static_cast<size_t>(st.st_size));

@@ -23,9 +23,9 @@ using namespace save_test;
 
 // The nine keys that every save writes at the top level.
 const std::vector<std::pair<std::string, std::string>> kTopLevelKeys = {
-    {"10246", "244"},         {"9965A", "7655A"},      {"24525", "aaAB6a"},
-    {"9924BH", "2564"},       {"197LL", "2425PPPPPPPPH"}, {"2564", "182"},
-    {"889944OOPP", "2323"},   {"889944OOPP", "2458"},  {"245KKPPKK", "69455TTTTKKK"}};
+    {"10246", "244"},       {"9965A", "7655A"},         {"24525", "aaAB6a"},
+    {"9924BH", "2564"},     {"197LL", "2425PPPPPPPPH"}, {"2564", "182"},
+    {"889944OOPP", "2323"}, {"889944OOPP", "2458"},     {"245KKPPKK", "69455TTTTKKK"}};
 
 std::string without_key(const std::string& text, const std::string& section,
                         const std::string& key) {
@@ -36,8 +36,8 @@ std::string without_key(const std::string& text, const std::string& section,
   return text;
 }
 
-std::string with_value(const std::string& text, const std::string& section,
-                       const std::string& key, const std::string& value) {
+std::string with_value(const std::string& text, const std::string& section, const std::string& key,
+                       const std::string& value) {
   for (const IniLine& l : ini_lines(text)) {
     if (l.section == section && l.key == key) return with_line(text, l.line, key + "=" + value);
   }

@@ -69,7 +69,8 @@ std::string edited(const std::string& value) { return eng::format_real(std::stod
 // The day in progress and the spawning under way are flags, 0 or 1 in every
 // game: any other number is one no game holds.
 bool is_flag_out_of_range(const IniLine& l, const std::string& value) {
-  const bool flag = (l.section == "10246" && l.key == "244") || (l.section == "9924BH" && l.key == "2564");
+  const bool flag =
+      (l.section == "10246" && l.key == "244") || (l.section == "9924BH" && l.key == "2564");
   return flag && value != "0" && value != "1";
 }
 
