@@ -51,7 +51,7 @@ fuzz: deps
 	done
 	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLONY_FUZZ=ON -DCOLONY_TESTS=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
-	@echo "Run: $(BUILD)-fuzz/fuzz/fuzz_load -max_total_time=240 -dict=fuzz/fuzz_load.dict CORPUS_DIR"
+	@echo "Run: $(BUILD)-fuzz/fuzz/fuzz_load -max_total_time=240 -dict=fuzz/fuzz_load.dict NEW_CORPUS_DIR fuzz/corpus/load"
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

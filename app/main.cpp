@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "app/game/game.h"
+#include "engine/files/atomic_file.h"
+#include "engine/files/data_dir.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/runner/scenario.h"
 
@@ -122,6 +124,11 @@ int main(int argc, char** argv) {
     usage();
     return 2;
   }
+  // A save cut short by a crash leaves its temporary file behind; nothing
+  // else would ever remove it.
+  eng::remove_stale_temporaries(o.runner.data_dir.empty()
+                                    ? eng::DataDir::default_root()
+                                    : std::filesystem::path(o.runner.data_dir));
   try {
     return o.headless ? run_headless(o) : run_window(o);
   } catch (const std::exception& e) {

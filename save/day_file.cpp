@@ -4,8 +4,8 @@
 
 #include "engine/core/world.h"
 #include "engine/files/crypto_map.h"
-#include "save/reader.h"
 #include "save/save_game.h"
+#include "save/storage.h"
 
 namespace save {
 namespace {
@@ -19,22 +19,40 @@ bool is_day(double d) { return d >= 0 && d <= kLastDay && std::floor(d) == d; }
 
 }  // namespace
 
-DayRead read_day_file(const eng::World& world, double& day) {
-  if (!world.files().exists(kDayFile)) return DayRead::kMissing;
-  eng::ValueMap map;
-  if (eng::load_map(world.files().path(kDayFile), map) != eng::MapLoad::kOk) {
-    return DayRead::kUnreadable;
+DayRead read_day_file(eng::World& world, double& day) {
+  std::string bytes, why;
+  switch (fetch_file(world, kDayFile, kLargestDayFile, bytes, why)) {
+    case Fetch::kMissing:
+      return DayRead::kMissing;
+    case Fetch::kUnreadable:
+      report_unreadable(world, why);
+      return DayRead::kUnreadable;
+    case Fetch::kDamaged:
+      return DayRead::kUnreadable;
+    case Fetch::kOk:
+      break;
   }
+  eng::ValueMap map;
+  if (!eng::open_map(bytes, map)) return DayRead::kUnreadable;
   if (!map.is_number(kDayKey) || !is_day(map.number(kDayKey))) return DayRead::kUnreadable;
   day = map.number(kDayKey);
   return DayRead::kOk;
 }
 
-bool write_day_file(eng::World& world, double day) {
-  if (world.ending()) return false;
+std::optional<std::string> day_file_bytes(double day) {
   eng::ValueMap map;
   map.set(kDayKey, day);
-  return eng::save_map(world.files().path(kDayFile), map);
+  return eng::seal_map(map);
+}
+
+bool write_day_file(eng::World& world, double day) {
+  if (world.ending()) return false;
+  const auto bytes = day_file_bytes(day);
+  if (!bytes) {
+    report_unsaved(world, "the day file cannot be sealed");
+    return false;
+  }
+  return store_file(world, kDayFile, *bytes);
 }
 
 }  // namespace save

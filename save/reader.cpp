@@ -24,6 +24,14 @@ double Reader::bounded(std::string_view section, std::string_view key, double la
   return 0;
 }
 
+double Reader::required(std::string_view section, std::string_view key, double largest) {
+  if (!ini_.read_number(section, key)) {
+    fail();
+    return 0;
+  }
+  return bounded(section, key, largest);
+}
+
 double Reader::real(std::string_view section, std::string_view key) {
   return bounded(section, key, kLargestValue);
 }

@@ -37,6 +37,9 @@ class Reader {
   // kLargestPlace, either way.
   double real(std::string_view section, std::string_view key);
   double place(std::string_view section, std::string_view key);
+  // A top-level value that every save writes: a key that is missing or holds
+  // no number means the file holds no game, which fails the run (read as 0).
+  double required(std::string_view section, std::string_view key, double largest);
   // A stored check value, as written: only compared, so any number will do.
   double stored(std::string_view section, std::string_view key) const {
     return ini_.read_real(section, key, 0);

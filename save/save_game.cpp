@@ -8,6 +8,7 @@
 #include "save/placed_sections.h"
 #include "save/reader.h"
 #include "save/soldier_sections.h"
+#include "save/storage.h"
 #include "save/top_level.h"
 #include "save/zombie_sections.h"
 
@@ -22,8 +23,13 @@ void scr_save(eng::World& world) {
   write_placed(world, ini);
   write_zombies(world, ini);
   write_citizens(world, ini);
-  if (!write_day_file(world, days ? days->day : 0)) return;
-  ini.save(world.files().path(kSaveFile));
+  // The save file on disk stays with the day file on disk: when the day file
+  // did not reach the disk, neither does the save file.
+  if (!write_day_file(world, days ? days->day : 0)) {
+    hold_file(world, kSaveFile, ini.text());
+    return;
+  }
+  store_file(world, kSaveFile, ini.text());
 }
 
 void scr_load(eng::World& world) {
@@ -34,11 +40,25 @@ void scr_load(eng::World& world) {
   // Both files are read before anything changes.
   double day = 0;
   const DayRead day_read = read_day_file(world, day);
-  const eng::Ini ini = eng::Ini::load(world.files().path(kSaveFile));
-  if (day_read == DayRead::kUnreadable || !ini.existed()) {
+  if (day_read == DayRead::kUnreadable) {
     scr_ClearAll(world);
     return;
   }
+  std::string text, why;
+  switch (fetch_file(world, kSaveFile, kLargestSaveFile, text, why)) {
+    case Fetch::kOk:
+      break;
+    case Fetch::kMissing:  // gone since it was seen: a new game, as without one
+      return;
+    case Fetch::kUnreadable:
+      report_unreadable(world, why);
+      scr_ClearAll(world);
+      return;
+    case Fetch::kDamaged:
+      scr_ClearAll(world);
+      return;
+  }
+  const eng::Ini ini = eng::Ini::parse(text);
   if (day_read == DayRead::kOk && days) days->day = day;
 
   Reader r(world, ini, days ? days->x.get() : 0, days ? days->y.get() : 0);
@@ -49,27 +69,66 @@ void scr_load(eng::World& world) {
   read_citizens(r);
 }
 
+namespace {
+
+// The save file as it stands for this game (on disk, or in memory once the
+// disk refused it); false when there is none to rewrite. One that cannot be
+// read cannot be rewritten either: the game is no longer saved then.
+bool load_for_rewrite(eng::World& world, eng::Ini& ini) {
+  if (!world.files().exists(kSaveFile)) return false;
+  std::string text, why;
+  switch (fetch_file(world, kSaveFile, kLargestSaveFile, text, why)) {
+    case Fetch::kOk:
+      ini = eng::Ini::parse(text);
+      return true;
+    case Fetch::kMissing:
+      return false;
+    case Fetch::kDamaged:
+    case Fetch::kUnreadable:
+      report_unsaved(world, why);
+      return false;
+  }
+  return false;
+}
+
+// A save file that lives in memory because its full save did not reach the
+// disk stays there when it is rewritten: on disk it would stand beside a day
+// file it does not belong with. The next full save tries the disk again.
+bool store_rewrite(eng::World& world, const eng::Ini& ini) {
+  if (world.files().held_in_memory(kSaveFile)) {
+    hold_file(world, kSaveFile, ini.text());
+    return false;
+  }
+  return store_file(world, kSaveFile, ini.text());
+}
+
+}  // namespace
+
 void SaveCashOnly(eng::World& world) {
   if (world.ending()) return;
-  const auto path = world.files().path(kSaveFile);
-  eng::Ini ini = eng::Ini::load(path);
-  if (!ini.existed()) return;
+  eng::Ini ini;
+  if (!load_for_rewrite(world, ini)) return;
   remove_soldiers_from(ini, write_soldiers(world, ini));
-  ini.save(path);
+  store_rewrite(world, ini);
 }
 
 bool mark_new_day(eng::World& world) {
   if (world.ending()) return false;
   if (!world.files().exists(kSaveFile)) return true;
-  const auto path = world.files().path(kSaveFile);
-  eng::Ini ini = eng::Ini::load(path);
-  if (!ini.existed()) return false;
+  eng::Ini ini;
+  if (!load_for_rewrite(world, ini)) return false;
   mark_new_day(ini);
-  return ini.save(path);
+  return store_rewrite(world, ini);
 }
 
 void start_next_day(eng::World& world, double next_day) {
-  if (mark_new_day(world)) write_day_file(world, next_day);
+  if (world.ending()) return;
+  if (mark_new_day(world)) {
+    write_day_file(world, next_day);
+  } else if (const auto bytes = day_file_bytes(next_day)) {
+    // This game goes on to the next day; the disk keeps the finished one.
+    hold_file(world, kDayFile, *bytes);
+  }
 }
 
 }  // namespace save

@@ -15,7 +15,9 @@ inline constexpr const char* kDayFile = "playerjoystick.dat";
 // Writes the whole game in progress: the day file, then the save file. Each
 // file is replaced atomically, so a failed or interrupted save leaves the
 // previous one whole; when the day file cannot be written the save file is
-// left as it was too, so the two always belong together.
+// left as it was too, so the two always belong together. A save that the disk
+// refuses is told to the player once and kept in memory: the game plays on
+// from it, unsaved, rather than going back to the old files.
 //
 // Save points: the day card from day 2 on, the tap on the day-end card,
 // save-and-quit in the pause menu, and the slot machine when it opens.
@@ -25,19 +27,22 @@ inline constexpr const char* kDayFile = "playerjoystick.dat";
 void scr_save(eng::World& world);
 
 // Restores the game from the day file and the save file; acts only while no
-// select ring exists. A failed check (a tampered value, or a day file that is
-// there but cannot be read) shows "Error 63" and ends the game at once:
-// nothing more is created and the files stay as they are.
+// select ring exists. A failed check shows "Error 63" and ends the game at
+// once: nothing more is created and the files stay as they are. It fails for
+// a tampered value, a save file that holds no game (see read_top_level) or is
+// larger than any game writes, and a file that is there but cannot be read
+// (a day file that gives no day, a folder, a FIFO, a file the system will not
+// open), which the player is also told of.
 void scr_load(eng::World& world);
 
 // Rewrites only the soldiers' sections of the existing save file (the slot
 // machine's coins and wins), dropping those of soldiers who are gone. Makes no
-// file where there is none.
+// file where there is none. A save file held in memory is rewritten there.
 void SaveCashOnly(eng::World& world);
 
 // For the day-completed room: marks a new day in the save file (a day in
 // progress, no day-end card to bring back). Changes the file only if it
-// exists, and never makes one. False when the file could not be rewritten.
+// exists, and never makes one. False when the mark did not reach the disk.
 bool mark_new_day(eng::World& world);
 
 // For the day-completed room's controller: marks the new day first, then

@@ -1,5 +1,8 @@
 #include "save/top_level.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "battle/day/day_cards.h"
 #include "battle/day/day_system.h"
 #include "battle/day/gate_switch.h"
@@ -65,6 +68,33 @@ Switches find_switches(const eng::World& w) {
           battle::first_named(w, kKnifeSwitch)};
 }
 
+// Sections that occur once in the file; any other section holds an instance.
+bool is_top_level_section(std::string_view name) {
+  for (const Key& k : {kNewDay, kZombSpawn, kZCreate, kZCreated, kFullZ, kMoveSpeed, kSpeedFactor,
+                       kAutoWarn, kWeaponSwitchFrame, kHandgunSwitchFrame, kKnifeSwitchFrame,
+                       kGateX, kGateY, kGateStop, kGateFrame, kGateSpeed, kRingX, kDayEndX}) {
+    if (name == k.section) return true;
+  }
+  return name.empty();
+}
+
+// Whether the top level describes a day that play can go on from. The two
+// flags are only ever 0 or 1; the day's last kill clears `newday` and brings
+// the day-end card, which stays until the rewards room marks the new day, so
+// a file with `newday` 0 and no card could never end its day. A day under way
+// in a file that holds no instance at all (no soldier, citizen, zombie or
+// placed item) is a file cut short after its top level: no game saves that,
+// short of one already lost, whose next gate is its game over.
+bool holds_a_day(const Reader& r, double newday, double zcreated) {
+  auto flag = [](double v) { return v == 0 || v == 1; };
+  if (!flag(newday) || !flag(zcreated)) return false;
+  if (newday == 0) return has(r, kDayEndX);
+  for (std::string_view section : r.ini().section_names()) {
+    if (!is_top_level_section(section)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void write_top_level(eng::World& w, eng::Ini& ini) {
@@ -107,19 +137,32 @@ bool read_top_level(Reader& r) {
   eng::World& w = r.world();
   battle::Globals& g = battle::globals(w);
   battle::o_daysystem* days = w.first<battle::o_daysystem>();
-  g.newday = get(r, kNewDay);
-  if (days) {
-    days->zombspawn = get(r, kZombSpawn);
-    days->zcreate = get(r, kZCreate);
-    days->zcreated = get(r, kZCreated);
-    days->fullz = get(r, kFullZ);
-  }
-  g.ply_move_speed = get_place(r, kMoveSpeed);
+  // Every save writes these nine; everything is read before anything is set,
+  // so a file that holds no game changes nothing.
+  const double newday = r.required(kNewDay.section, kNewDay.key, kLargestValue);
+  const double zombspawn = r.required(kZombSpawn.section, kZombSpawn.key, kLargestValue);
+  const double zcreate = r.required(kZCreate.section, kZCreate.key, kLargestValue);
+  const double zcreated = r.required(kZCreated.section, kZCreated.key, kLargestValue);
+  const double fullz = r.required(kFullZ.section, kFullZ.key, kLargestValue);
+  const double walk_speed = r.required(kMoveSpeed.section, kMoveSpeed.key, kLargestPlace);
+  const double factor = r.required(kSpeedFactor.section, kSpeedFactor.key, kLargestValue);
+  const double product = r.required(kSpeedProduct.section, kSpeedProduct.key, kLargestValue);
+  const double autowarn = r.required(kAutoWarn.section, kAutoWarn.key, kLargestValue);
   if (r.failed()) return false;
-  const double product =
-      speed_product(g.ply_move_speed, r.stored(kSpeedFactor.section, kSpeedFactor.key));
-  if (!r.check(r.stored(kSpeedProduct.section, kSpeedProduct.key), product)) return false;
-  if (days) days->autowarn = get(r, kAutoWarn);
+  if (!holds_a_day(r, newday, zcreated)) {
+    r.fail();
+    return false;
+  }
+  g.newday = newday;
+  if (days) {
+    days->zombspawn = zombspawn;
+    days->zcreate = zcreate;
+    days->zcreated = zcreated;
+    days->fullz = fullz;
+  }
+  g.ply_move_speed = walk_speed;
+  if (!r.check(product, speed_product(walk_speed, factor))) return false;
+  if (days) days->autowarn = autowarn;
 
   if (const Switches sw = find_switches(w); has(r, kWeaponSwitchFrame) && sw.all()) {
     sw.weapon->image_index = get_place(r, kWeaponSwitchFrame);

@@ -17,7 +17,10 @@ void write_top_level(eng::World& world, eng::Ini& ini);
 
 // Sets the counters and the walking speed, checks the speed and recreates the
 // gate switch, the select ring and the day-end card; false once the check
-// failed (nothing is created then).
+// failed (nothing is set or created then). A file holds no game, and fails
+// the check, when one of the nine keys that every save writes is missing or
+// holds no number, when its top level describes no day that play can go on
+// from, or when it says a day is under way but holds no instance at all.
 bool read_top_level(Reader& r);
 
 // Marks a new day in a file: a day in progress, and no day-end card to bring

@@ -230,7 +230,7 @@ void World::run_frame() {
     if (in->alive() && in->active()) in->on_end_step();
   }
   sweep();
-  draw_frame();
+  if (drawing_) draw_frame();
   audio_.end_frame();
   if (end_pending_) {
     ended_ = true;

@@ -117,6 +117,9 @@ class World {
   bool ending() const { return ended_ || end_pending_; }
   const std::string& end_reason() const { return end_reason_; }
   const DisplayList& display_list() const { return display_; }
+  // Frames are drawn unless this is off: a world that only runs the rules (a
+  // fuzz target) needs no picture.
+  void set_drawing(bool on) { drawing_ = on; }
   const std::vector<DrawnText>& drawn_texts() const { return draw_.texts(); }
 
   // --- creating and destroying ---
@@ -289,6 +292,7 @@ class World {
   KindId view_follow_ = kNoKind;
   View view_;
   bool ended_ = false, end_pending_ = false;
+  bool drawing_ = true;
   std::string end_reason_;
 
   Random random_;

@@ -1,27 +1,44 @@
 #include "engine/files/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 
 namespace eng {
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::mutex fault_mutex;
-std::function<bool(std::string_view)> fault_hook;
+std::function<bool(std::string_view)> write_fault;
+std::function<int(const std::filesystem::path&)> read_fault;
 
 bool fault_at(std::string_view stage) {
   std::function<bool(std::string_view)> hook;
   {
     std::lock_guard lock(fault_mutex);
-    hook = fault_hook;
+    hook = write_fault;
   }
   return hook && hook(stage);
+}
+
+int injected_read_error(const std::filesystem::path& p) {
+  std::function<int(const std::filesystem::path&)> hook;
+  {
+    std::lock_guard lock(fault_mutex);
+    hook = read_fault;
+  }
+  return hook ? hook(p) : 0;
 }
 
 bool fail(std::string* error, std::string_view what, const std::filesystem::path& p, int err) {
@@ -38,7 +55,8 @@ int open_temporary(const std::filesystem::path& target, std::filesystem::path& t
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     tmp = target;
-    tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    tmp +=
+        std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -58,23 +76,54 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
-// Makes the rename itself durable. Some file systems cannot sync a folder;
-// the file is already in place then, so this is best effort.
-void sync_folder(const std::filesystem::path& folder) {
+// Makes the rename itself durable; 0 or the errno of the failure. A file
+// system that cannot sync a folder at all (EINVAL) has nothing to make
+// durable that way.
+int sync_folder(const std::filesystem::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
+  if (fd < 0) return errno;
+  const int err = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
   ::close(fd);
+  return err;
 }
+
+// The process id in a temporary's name ("<target>.tmp-<pid>-<n>"), or -1 when
+// the name is not one of ours.
+long temporary_owner(std::string_view name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark == 0) return -1;
+  std::string_view rest = name.substr(mark + kTemporaryMark.size());
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return -1;
+  const std::string_view pid = rest.substr(0, dash), serial = rest.substr(dash + 1);
+  if (pid.find_first_not_of("0123456789") != std::string_view::npos ||
+      serial.find_first_not_of("0123456789") != std::string_view::npos) {
+    return -1;
+  }
+  long owner = -1;
+  auto [end, ec] = std::from_chars(pid.data(), pid.data() + pid.size(), owner);
+  return ec == std::errc() && end == pid.data() + pid.size() && owner > 0 ? owner : -1;
+}
+
+bool runs(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
 void set_atomic_write_fault(std::function<bool(std::string_view stage)> fault) {
   std::lock_guard lock(fault_mutex);
-  fault_hook = std::move(fault);
+  write_fault = std::move(fault);
+}
+
+void set_read_fault(std::function<int(const std::filesystem::path& p)> fault) {
+  std::lock_guard lock(fault_mutex);
+  read_fault = std::move(fault);
 }
 
 bool write_file_atomic(const std::filesystem::path& p, std::string_view bytes, std::string* error) {
+  // rename() would put a file in place of a FIFO or a device without a word.
+  if (struct stat st; ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    return fail(error, "cannot replace", p, S_ISDIR(st.st_mode) ? EISDIR : EEXIST);
+  }
   if (fault_at("open")) return fail(error, "cannot create a temporary for", p, 0);
   std::filesystem::path tmp;
   int fd = open_temporary(p, tmp);
@@ -104,27 +153,92 @@ bool write_file_atomic(const std::filesystem::path& p, std::string_view bytes, s
     ::unlink(tmp.c_str());
     return fail(error, "cannot replace", p, err);
   }
-  sync_folder(p.parent_path());
+  // The new file is in place but may not outlive a power cut: the caller
+  // must not count it as saved.
+  if (fault_at("sync folder")) return fail(error, "cannot sync the folder of", p, 0);
+  if (const int err = sync_folder(p.parent_path()); err != 0) {
+    return fail(error, "cannot sync the folder of", p, err);
+  }
   return true;
 }
 
-std::optional<std::string> read_file(const std::filesystem::path& p) {
-  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+FileRead read_file_at_most(const std::filesystem::path& p, std::size_t max_bytes) {
+  FileRead r;
+  auto failed = [&](FileRead::Status status, std::string why) {
+    r.status = status;
+    r.error = p.string() + ": " + why;
+    return r;
+  };
+  if (const int err = injected_read_error(p); err != 0) {
+    return failed(FileRead::Status::kFailed, std::strerror(err));
+  }
+  // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer, and is
+  // then refused below.
+  int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT) return failed(FileRead::Status::kMissing, std::strerror(err));
+    return failed(FileRead::Status::kFailed, std::strerror(err));
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return failed(FileRead::Status::kFailed, std::strerror(err));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return failed(FileRead::Status::kNotAFile,
+                  S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a regular file");
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
+    ::close(fd);
+    return failed(FileRead::Status::kTooLarge,
+                  "larger than " + std::to_string(max_bytes) + " bytes");
+  }
   std::string out;
+  out.reserve(static_cast<size_t>(st.st_size));
   char buf[16384];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
+      const int err = errno;
       ::close(fd);
-      return std::nullopt;  // e.g. a folder by that name
+      return failed(FileRead::Status::kFailed, std::strerror(err));
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
+    if (out.size() > max_bytes) {  // grew while it was read
+      ::close(fd);
+      return failed(FileRead::Status::kTooLarge,
+                    "larger than " + std::to_string(max_bytes) + " bytes");
+    }
   }
   ::close(fd);
-  return out;
+  r.status = FileRead::Status::kOk;
+  r.bytes = std::move(out);
+  return r;
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& p) {
+  FileRead r = read_file_at_most(p, static_cast<std::size_t>(-1));
+  if (!r.ok()) return std::nullopt;
+  return std::move(r.bytes);
+}
+
+int remove_stale_temporaries(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec), end;
+  int removed = 0;
+  for (; !ec && it != end; it.increment(ec)) {
+    const long owner = temporary_owner(it->path().filename().string());
+    if (owner < 0 || !it->is_regular_file(ec)) continue;
+    if (owner != static_cast<long>(::getpid()) && runs(owner)) continue;  // still writing
+    std::error_code rm;
+    if (std::filesystem::remove(it->path(), rm)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,18 +11,43 @@ namespace eng {
 
 // Replaces the file at `p` with `bytes` so that a crash or a failed write never
 // leaves half a file: the bytes go to a temporary file in the same folder,
-// which is synced and then renamed over the target. On failure the old file is
-// untouched, the temporary is removed, false is returned and `error` (when
-// given) says why. The folder must exist.
+// which is synced and then renamed over the target, and the folder is synced
+// so that the rename itself lasts. On failure false is returned and `error`
+// (when given) says why; the temporary is removed and, unless only the last
+// step (the folder's sync) failed, the old file is untouched. A target that
+// exists but is not a regular file (a folder, a FIFO) is never replaced. The
+// folder must exist.
 bool write_file_atomic(const std::filesystem::path& p, std::string_view bytes,
                        std::string* error = nullptr);
+
+// One read of a whole file. Only a regular file is read: opening a FIFO would
+// wait for a writer for ever, and a folder holds no bytes.
+struct FileRead {
+  enum class Status { kOk, kMissing, kNotAFile, kTooLarge, kFailed };
+  Status status = Status::kMissing;
+  std::string bytes;  // kOk only
+  std::string error;  // why not, for a message (every status but kOk)
+  bool ok() const { return status == Status::kOk; }
+};
+
+// Reads the file, refusing one larger than `max_bytes` before reading it.
+FileRead read_file_at_most(const std::filesystem::path& p, std::size_t max_bytes);
 
 // The whole file, or nullopt when it is missing or cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& p);
 
+// Removes the temporaries that write_file_atomic left in `folder` when a
+// process died between creating one and renaming it: those named for this
+// process or for one that no longer runs. Returns how many were removed.
+int remove_stale_temporaries(const std::filesystem::path& folder);
+
 // Test hook: called at each stage of write_file_atomic ("open", "write",
-// "flush", "rename"); returning true makes that stage fail as if the system
-// had refused it. Pass an empty function to remove the hook.
+// "flush", "rename", "sync folder"); returning true makes that stage fail as
+// if the system had refused it. Pass an empty function to remove the hook.
 void set_atomic_write_fault(std::function<bool(std::string_view stage)> fault);
+
+// Test hook: an errno for reading `p` to fail with as if the system had
+// refused to open it (EACCES for a file the game may not read), or 0.
+void set_read_fault(std::function<int(const std::filesystem::path& p)> fault);
 
 }  // namespace eng

@@ -149,26 +149,29 @@ void ValueMap::erase(std::string_view key) {
   if (it != values_.end()) values_.erase(it);
 }
 
-MapLoad load_map(const std::filesystem::path& p, ValueMap& out) {
-  std::error_code ec;
-  if (!std::filesystem::exists(p, ec) && !ec) return MapLoad::kMissing;
-  auto file = read_file(p);
-  if (!file) return MapLoad::kUnreadable;
-  auto plain = decrypt(*file);
-  if (!plain) return MapLoad::kUnreadable;
+bool open_map(std::string_view bytes, ValueMap& out) {
+  auto plain = decrypt(bytes);
+  if (!plain) return false;
   auto map = from_json(*plain);
-  if (!map) return MapLoad::kUnreadable;
+  if (!map) return false;
   out = std::move(*map);
-  return MapLoad::kOk;
+  return true;
 }
 
-bool save_map(const std::filesystem::path& p, const ValueMap& map, std::string* error) {
+MapLoad load_map(const std::filesystem::path& p, ValueMap& out) {
+  const FileRead file = read_file_at_most(p, kLargestMapFile);
+  if (file.status == FileRead::Status::kMissing) return MapLoad::kMissing;
+  if (!file.ok()) return MapLoad::kUnreadable;
+  return open_map(file.bytes, out) ? MapLoad::kOk : MapLoad::kUnreadable;
+}
+
+std::optional<std::string> seal_map(const ValueMap& map, std::string* error) {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : map.values()) {
     if (const double* v = std::get_if<double>(&value)) {
       if (!std::isfinite(*v)) {
         if (error) *error = "map value \"" + key + "\" is not a finite number";
-        return false;
+        return std::nullopt;
       }
       doc[key] = *v;
     } else {
@@ -180,14 +183,16 @@ bool save_map(const std::filesystem::path& p, const ValueMap& map, std::string* 
     plain = doc.dump();
   } catch (const nlohmann::json::exception&) {  // a key or string that is not UTF-8
     if (error) *error = "map holds text that is not UTF-8";
-    return false;
+    return std::nullopt;
   }
   auto sealed = encrypt(plain);
-  if (!sealed) {
-    if (error) *error = "cannot encrypt the map";
-    return false;
-  }
-  return write_file_atomic(p, *sealed, error);
+  if (!sealed && error) *error = "cannot encrypt the map";
+  return sealed;
+}
+
+bool save_map(const std::filesystem::path& p, const ValueMap& map, std::string* error) {
+  auto sealed = seal_map(map, error);
+  return sealed && write_file_atomic(p, *sealed, error);
 }
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -44,10 +46,21 @@ enum class MapLoad { kOk, kMissing, kUnreadable };
 // kMissing when there is no file; kUnreadable when there is one that does not
 // decrypt to a map of numbers and strings (damaged, truncated, another key or
 // version). `out` is replaced only on kOk.
+// Only a regular file is read (a folder or a FIFO is kUnreadable), and none
+// larger than a map of a few keys could be.
 MapLoad load_map(const std::filesystem::path& p, ValueMap& out);
 
 // Writes the map atomically. Numbers must be finite (JSON has no NaN or
 // infinity): a map holding one is refused, so that it never reads back damaged.
 bool save_map(const std::filesystem::path& p, const ValueMap& map, std::string* error = nullptr);
+
+// The same two steps without the file: the bytes of an encrypted map, or
+// nullopt (with `error`) for a map that cannot be sealed; and the map that
+// the bytes hold, false when they hold none.
+std::optional<std::string> seal_map(const ValueMap& map, std::string* error = nullptr);
+bool open_map(std::string_view bytes, ValueMap& out);
+
+// The largest map file load_map reads.
+inline constexpr std::size_t kLargestMapFile = 1 << 20;
 
 }  // namespace eng

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/files/atomic_file.h"
 
 namespace eng {
 
 // The one folder where the game keeps its files: by default the user's data
 // folder ($XDG_DATA_HOME/colony, else ~/.local/share/colony), or the folder
 // given with --data-dir.
+//
+// A file that could not be written is kept in memory instead, for the rest of
+// the game: its reads and existence see the copy in memory, so that a game on
+// a full disk or a read-only folder plays on, unsaved, rather than going back
+// to the old file at each turn. Copies of a DataDir share that memory.
 class DataDir {
  public:
   DataDir() = default;
@@ -17,11 +28,33 @@ class DataDir {
 
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path path(std::string_view name) const;  // creates the folder
+  // A regular file on disk, or a copy in memory.
   bool exists(std::string_view name) const;
   bool remove(std::string_view name) const;
 
+  // The copy in memory, or the file on disk (see read_file_at_most).
+  FileRead read(std::string_view name, std::size_t max_bytes) const;
+  // Writes the file atomically. When that fails the bytes are kept in memory
+  // and false is returned, with `error` saying why.
+  bool write(std::string_view name, std::string_view bytes, std::string* error = nullptr) const;
+  // Keeps the bytes in memory only, leaving the file on disk as it is.
+  void keep(std::string_view name, std::string_view bytes) const;
+  // Whether the file is held in memory because the disk refused it.
+  bool held_in_memory(std::string_view name) const;
+  // True the first time it is asked, false after: for telling the player of
+  // trouble with the folder once a game.
+  bool first_report() const;
+
  private:
+  struct Memory {
+    // A name mapped to nullopt was removed in memory but not on disk.
+    std::map<std::string, std::optional<std::string>, std::less<>> files;
+    bool reported = false;
+  };
+  static std::string file_name(std::string_view name);
+
   std::filesystem::path root_;
+  std::shared_ptr<Memory> memory_ = std::make_shared<Memory>();
 };
 
 }  // namespace eng

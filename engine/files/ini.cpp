@@ -132,16 +132,21 @@ void Ini::set(std::string_view section, std::string_view key, std::string value)
   sec.entries.emplace_back(std::string(key), std::move(value));
 }
 
-double Ini::read_real(std::string_view section, std::string_view key, double def) const {
+std::optional<double> Ini::read_number(std::string_view section, std::string_view key) const {
   const std::string* raw = find(section, key);
-  if (!raw) return def;
+  if (!raw) return std::nullopt;
   std::string_view v = *raw;
   if (is_quoted(v)) v = trim(v.substr(1, v.size() - 2));
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);  // from_chars takes no '+'
   double out = 0;
   auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-  if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return 0;
+  if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
   return out;
+}
+
+double Ini::read_real(std::string_view section, std::string_view key, double def) const {
+  if (!key_exists(section, key)) return def;
+  return read_number(section, key).value_or(0);
 }
 
 std::string Ini::read_string(std::string_view section, std::string_view key,
@@ -164,6 +169,13 @@ bool Ini::key_exists(std::string_view section, std::string_view key) const {
 
 bool Ini::section_exists(std::string_view section) const {
   return section_index_.find(section) != section_index_.end();
+}
+
+std::vector<std::string_view> Ini::section_names() const {
+  std::vector<std::string_view> out;
+  out.reserve(sections_.size());
+  for (const Section& sec : sections_) out.emplace_back(sec.name);
+  return out;
 }
 
 void Ini::key_delete(std::string_view section, std::string_view key) {

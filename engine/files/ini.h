@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,9 @@ class Ini {
   // atof reads text that holds no number: a damaged value never passes for
   // the caller's default.
   double read_real(std::string_view section, std::string_view key, double def) const;
+  // The key's number, or nullopt when the key is missing or its value is not a
+  // number.
+  std::optional<double> read_number(std::string_view section, std::string_view key) const;
   // The key's text (unquoted and unescaped), or `def` when the key is missing.
   std::string read_string(std::string_view section, std::string_view key,
                           std::string_view def = {}) const;
@@ -41,6 +45,8 @@ class Ini {
 
   bool key_exists(std::string_view section, std::string_view key) const;
   bool section_exists(std::string_view section) const;
+  // Every section's name, in file order ("" for keys before any header).
+  std::vector<std::string_view> section_names() const;
   void key_delete(std::string_view section, std::string_view key);
   void section_delete(std::string_view section);
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/files/atomic_file.h"
+#include "engine/files/data_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -90,6 +92,81 @@ TEST_F(AtomicFileTest, RealFailuresReportFalseAndLeaveNoTemporary) {
   EXPECT_FALSE(eng::write_file_atomic(folder, "x", &error));
   EXPECT_TRUE(fs::is_directory(folder / "inner"));
   EXPECT_EQ(files_in_dir(), 1u);
+}
+
+TEST_F(AtomicFileTest, OnlyARegularFileIsReadAndNoneBeyondTheLimit) {
+  using Status = eng::FileRead::Status;
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_EQ(eng::read_file_at_most(fifo, 100).status, Status::kNotAFile) << "and it did not wait";
+  EXPECT_EQ(eng::read_file_at_most(dir_, 100).status, Status::kNotAFile);
+  EXPECT_EQ(eng::read_file_at_most(dir_ / "missing", 100).status, Status::kMissing);
+  const fs::path p = dir_ / "f";
+  ASSERT_TRUE(eng::write_file_atomic(p, std::string(100, 'x')));
+  EXPECT_EQ(eng::read_file_at_most(p, 100).bytes, std::string(100, 'x'));
+  const eng::FileRead big = eng::read_file_at_most(p, 99);
+  EXPECT_EQ(big.status, Status::kTooLarge);
+  EXPECT_TRUE(big.bytes.empty());
+  EXPECT_NE(big.error.find(p.string()), std::string::npos);
+}
+
+TEST_F(AtomicFileTest, AFifoOrAFolderIsNeverReplaced) {
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::string error;
+  EXPECT_FALSE(eng::write_file_atomic(fifo, "x", &error));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_NE(error.find(fifo.string()), std::string::npos);
+  EXPECT_EQ(files_in_dir(), 1u);
+}
+
+TEST_F(AtomicFileTest, AFolderSyncThatFailsFailsTheWrite) {
+  const fs::path p = dir_ / "f";
+  eng::set_atomic_write_fault([](std::string_view s) { return s == "sync folder"; });
+  std::string error;
+  EXPECT_FALSE(eng::write_file_atomic(p, "new", &error));
+  EXPECT_NE(error.find("sync the folder"), std::string::npos);
+  EXPECT_EQ(files_in_dir(), 1u) << "no temporary is left";
+}
+
+TEST_F(AtomicFileTest, ADataFolderKeepsWhatTheDiskRefusedInMemory) {
+  const eng::DataDir files(dir_);
+  ASSERT_TRUE(files.write("a.ini", "on disk"));
+  eng::set_atomic_write_fault([](std::string_view s) { return s == "rename"; });
+  EXPECT_FALSE(files.write("a.ini", "newer"));
+  EXPECT_FALSE(files.write("b.ini", "never on disk"));
+  eng::set_atomic_write_fault({});
+  EXPECT_EQ(eng::read_file(dir_ / "a.ini"), "on disk");
+  EXPECT_FALSE(fs::exists(dir_ / "b.ini"));
+
+  const eng::DataDir same = files;  // copies share the memory
+  EXPECT_EQ(same.read("a.ini", 100).bytes, "newer");
+  EXPECT_TRUE(same.exists("b.ini"));
+  EXPECT_TRUE(same.held_in_memory("b.ini"));
+  EXPECT_FALSE(eng::DataDir(dir_).exists("b.ini")) << "another game sees the disk";
+
+  EXPECT_TRUE(files.remove("b.ini"));
+  EXPECT_FALSE(files.exists("b.ini"));
+  ASSERT_TRUE(files.write("a.ini", "disk again"));
+  EXPECT_FALSE(files.held_in_memory("a.ini"));
+  EXPECT_EQ(eng::read_file(dir_ / "a.ini"), "disk again");
+
+  EXPECT_TRUE(files.first_report());
+  EXPECT_FALSE(same.first_report());
+}
+
+TEST_F(AtomicFileTest, StaleTemporariesAreThoseOfThisProcessOrOfOnesThatAreGone) {
+  const std::string me = std::to_string(::getpid());
+  for (const std::string& name :
+       std::vector<std::string>{"s.ini.tmp-2147483646-0", "s.ini.tmp-" + me + "-4", "s.ini.tmp-1-0",
+                                "s.ini.tmp-x-0", "s.ini.tmp-2147483646-"}) {
+    ASSERT_TRUE(eng::write_file_atomic(dir_ / name, "half"));
+  }
+  EXPECT_EQ(eng::remove_stale_temporaries(dir_), 2);
+  EXPECT_TRUE(fs::exists(dir_ / "s.ini.tmp-1-0")) << "process 1 runs";
+  EXPECT_TRUE(fs::exists(dir_ / "s.ini.tmp-x-0"));
+  EXPECT_TRUE(fs::exists(dir_ / "s.ini.tmp-2147483646-"));
+  EXPECT_FALSE(fs::exists(dir_ / ("s.ini.tmp-" + me + "-4")));
 }
 
 }  // namespace

@@ -66,6 +66,14 @@ bool is_checked(const IniLine& l) {
 
 std::string edited(const std::string& value) { return eng::format_real(std::stod(value) + 1); }
 
+// The day in progress and the spawning under way are flags, 0 or 1 in every
+// game: any other number is one no game holds.
+bool is_flag_out_of_range(const IniLine& l, const std::string& value) {
+  const bool flag =
+      (l.section == "10246" && l.key == "244") || (l.section == "9924BH" && l.key == "2564");
+  return flag && value != "0" && value != "1";
+}
+
 // The files of a colony in play on day 1, the walking speed 6.
 struct SavedColony {
   Folder folder{"saved"};
@@ -93,8 +101,8 @@ TEST(Tampering, EachValueAloneEditedEndsTheGameOnceOrLoadsAsWritten) {
     write_bytes(folder.day_file(), saved.day_bytes);
     auto w = enter_level(folder.dir());
     w->run_frame();
-    if (is_checked(l)) {
-      ++checked;
+    if (is_checked(l) || is_flag_out_of_range(l, edited(l.value))) {
+      checked += is_checked(l);
       EXPECT_EQ(messages_saying(*w, "Error 63"), 1);
       EXPECT_EQ(w->journal().messages.size(), 1u);
       EXPECT_TRUE(w->ended());

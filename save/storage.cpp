@@ -1,0 +1,51 @@
+#include "save/storage.h"
+
+#include "engine/core/world.h"
+#include "engine/files/data_dir.h"
+
+namespace save {
+
+bool store_file(eng::World& world, std::string_view name, std::string_view bytes) {
+  std::string why;
+  if (world.files().write(name, bytes, &why)) return true;
+  report_unsaved(world, why);
+  return false;
+}
+
+void hold_file(eng::World& world, std::string_view name, std::string_view bytes) {
+  world.files().keep(name, bytes);
+}
+
+void report_unsaved(eng::World& world, std::string_view why) {
+  if (!world.files().first_report()) return;
+  world.message("The game could not be saved in its data folder " + world.files().root().string() +
+                " (" + std::string(why) +
+                "). The last save there is kept as it was. You can play on, but from now on "
+                "this game is not saved.");
+}
+
+Fetch fetch_file(const eng::World& world, std::string_view name, std::size_t max_bytes,
+                 std::string& bytes, std::string& why) {
+  eng::FileRead r = world.files().read(name, max_bytes);
+  why = r.error;
+  switch (r.status) {
+    case eng::FileRead::Status::kOk:
+      bytes = std::move(r.bytes);
+      return Fetch::kOk;
+    case eng::FileRead::Status::kMissing:
+      return Fetch::kMissing;
+    case eng::FileRead::Status::kTooLarge:
+      return Fetch::kDamaged;
+    case eng::FileRead::Status::kNotAFile:
+    case eng::FileRead::Status::kFailed:
+      break;
+  }
+  return Fetch::kUnreadable;
+}
+
+void report_unreadable(eng::World& world, std::string_view why) {
+  world.message("The game's files in its data folder " + world.files().root().string() +
+                " cannot be read (" + std::string(why) + ").");
+}
+
+}  // namespace save

@@ -1,0 +1,196 @@
+// Save and day files damaged by hand or by the disk: a file that holds no
+// game, one larger than any game writes, and files the system will not give
+// the game to read all end it with "Error 63" and stay as they were, instead
+// of loading a level in which nothing can ever happen. A missing save file is
+// a new game.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <random>
+
+#include "battle/squad/select_ring.h"
+#include "engine/files/atomic_file.h"
+#include "prepared_games.h"
+
+namespace {
+
+using namespace battle;
+using namespace save_test;
+
+// The nine keys that every save writes at the top level.
+const std::vector<std::pair<std::string, std::string>> kTopLevelKeys = {
+    {"10246", "244"},       {"9965A", "7655A"},         {"24525", "aaAB6a"},
+    {"9924BH", "2564"},     {"197LL", "2425PPPPPPPPH"}, {"2564", "182"},
+    {"889944OOPP", "2323"}, {"889944OOPP", "2458"},     {"245KKPPKK", "69455TTTTKKK"}};
+
+std::string without_key(const std::string& text, const std::string& section,
+                        const std::string& key) {
+  for (const IniLine& l : ini_lines(text)) {
+    if (l.section == section && l.key == key) return with_line(text, l.line, "");
+  }
+  ADD_FAILURE() << "no key " << key << " in [" << section << "]";
+  return text;
+}
+
+std::string with_value(const std::string& text, const std::string& section, const std::string& key,
+                       const std::string& value) {
+  for (const IniLine& l : ini_lines(text)) {
+    if (l.section == section && l.key == key) return with_line(text, l.line, key + "=" + value);
+  }
+  ADD_FAILURE() << "no key " << key << " in [" << section << "]";
+  return text;
+}
+
+std::string random_bytes(size_t n) {
+  std::mt19937 gen(63);
+  std::string out(n, '\0');
+  for (char& c : out) c = static_cast<char>(gen());
+  return out;
+}
+
+// Enters the level on the folder; the load runs in the first frame.
+std::unique_ptr<eng::World> loaded(const Folder& folder) {
+  auto w = enter_level(folder.dir());
+  w->run_frame();
+  return w;
+}
+
+void expect_refused_once(eng::World& w) {
+  EXPECT_EQ(w.journal().messages, std::vector<std::string>{"Error 63"});
+  EXPECT_TRUE(w.ended());
+  EXPECT_FALSE(w.exists<object_sol_idle>()) << "nothing is created";
+  EXPECT_FALSE(w.exists<o_dayframe>()) << "no start-of-day save writes over the file";
+}
+
+TEST(DamagedSaveFile, AFileThatHoldsNoGameFailsTheCheckAndStaysAsItWas) {
+  const SavedGame game = colony_in_preparation(3);
+  const std::string& text = game.save_text;
+  const size_t first_soldier = text.find("[GARBAGEDUMP000000000230000091HG0]");
+  ASSERT_NE(first_soldier, std::string::npos);
+  const SavedGame day_end = colony_at_days_end(3);
+
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"empty", ""},
+      {"one byte", "["},
+      {"4 KB of random bytes", random_bytes(4096)},
+      {"a text that is no INI", std::string(4096, 'x')},
+      {"cut before its first soldier", text.substr(0, first_soldier)},
+      {"the day in progress not a number", with_value(text, "10246", "244", "yes")},
+      {"the day in progress neither 0 nor 1", with_value(text, "10246", "244", "2")},
+      {"spawning neither 0 nor 1", with_value(text, "9924BH", "2564", "0.5")},
+      {"a day over without its day-end card",
+       without_key(without_key(day_end.save_text, "INFODUMP", "65DUMPALL"), "INFODUMP",
+                   "DUMPMEMORY897")},
+  };
+  for (const auto& [section, key] : kTopLevelKeys) {
+    cases.emplace_back("without [" + section + "] " + key, without_key(text, section, key));
+  }
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    Folder folder;
+    write_bytes(folder.save_file(), bytes);
+    write_bytes(folder.day_file(), game.day_bytes);
+    auto w = loaded(folder);
+    expect_refused_once(*w);
+    EXPECT_EQ(bytes_of(folder.save_file()), bytes);
+    EXPECT_EQ(bytes_of(folder.day_file()), game.day_bytes);
+  }
+}
+
+TEST(DamagedSaveFile, AColonyWhoseSquadFellButWhoseCitizensLiveStillLoads) {
+  // A day under way with no soldier section is a real game when the file
+  // holds anyone else: soldiers can all fall while the turrets finish a day.
+  Folder made("made");
+  auto w = enter_level(made.dir());
+  w->run_frame();
+  populate(*w);
+  w->each<object_sol_idle>([](object_sol_idle& s) { s.destroy(); });
+  w->each<o_z01_idle>([](o_z01_idle& z) { z.destroy(); });
+  w->each<object_selectring>([](object_selectring& r) { r.destroy(); });
+  w->each<object_maingateswitch>([](object_maingateswitch& g) { g.destroy(); });
+  w->first<o_daysystem>()->day = 4;
+  const SavedGame game = saved_from(*w, made);
+  ASSERT_EQ(game.save_text.find("GARBAGEDUMP"), std::string::npos);
+
+  Folder folder;
+  game.put_into(folder);
+  auto again = loaded(folder);
+  EXPECT_TRUE(again->journal().messages.empty());
+  EXPECT_FALSE(again->ended());
+  EXPECT_EQ(again->count<o_man_idle>(), 4);
+  EXPECT_TRUE(again->exists<o_dayframe>()) << "day 4 opens";
+}
+
+TEST(DamagedSaveFile, AMissingSaveFileIsANewGame) {
+  Folder folder;
+  write_bytes(folder.day_file(), colony_in_preparation(3).day_bytes);
+  auto w = loaded(folder);
+  EXPECT_TRUE(w->journal().messages.empty());
+  EXPECT_EQ(w->count<object_sol_idle>(), 2);
+  EXPECT_EQ(w->count<o_man_idle>(), 4);
+}
+
+TEST(DamagedSaveFile, AFileLargerThanAnyGameWritesIsRefusedUnread) {
+  const SavedGame game = colony_in_preparation(3);
+  for (const off_t size : {off_t{16} << 20 | 1, off_t{8} << 30}) {
+    SCOPED_TRACE(size);
+    Folder folder;
+    write_bytes(folder.save_file(), game.save_text);  // a real game, then a sparse tail
+    ASSERT_EQ(::truncate(folder.save_file().c_str(), size), 0);
+    write_bytes(folder.day_file(), game.day_bytes);
+    auto w = loaded(folder);
+    expect_refused_once(*w);
+    EXPECT_EQ(fs::file_size(folder.save_file()), static_cast<uintmax_t>(size));
+  }
+  // A real colony's file is far below the limit.
+  EXPECT_LT(game.save_text.size(), 100u * 1024);
+}
+
+// A folder or a FIFO where the day file should be: the load must neither
+// hang on the FIFO nor take the folder for a missing day file.
+TEST(DamagedDayFile, ADayFileThatCannotBeReadFailsTheCheckAndSaysWhy) {
+  const SavedGame game = colony_in_preparation(3);
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    Folder folder;
+    write_bytes(folder.save_file(), game.save_text);
+    make(folder.day_file());
+    auto w = loaded(folder);
+    const auto& messages = w->journal().messages;
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find(folder.day_file().string()), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[1], "Error 63");
+    EXPECT_TRUE(w->ended());
+    EXPECT_FALSE(w->exists<object_sol_idle>());
+    EXPECT_EQ(bytes_of(folder.save_file()), game.save_text);
+  }
+}
+
+TEST(DamagedSaveFile, ASaveFileTheGameMayNotReadSaysSo) {
+  // Root reads every file whatever its mode, so the refusal is the system's
+  // answer injected at the open.
+  const SavedGame game = colony_in_preparation(3);
+  Folder folder;
+  game.put_into(folder);
+  const fs::path refused = folder.save_file();
+  eng::set_read_fault([&](const fs::path& p) { return p == refused ? EACCES : 0; });
+  auto w = loaded(folder);
+  eng::set_read_fault({});
+  const auto& messages = w->journal().messages;
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[0].find(refused.string() + ": Permission denied"), std::string::npos)
+      << messages[0];
+  EXPECT_EQ(messages[1], "Error 63");
+  EXPECT_TRUE(w->ended());
+  EXPECT_EQ(bytes_of(folder.save_file()), game.save_text);
+}
+
+}  // namespace

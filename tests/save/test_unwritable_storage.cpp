@@ -1,0 +1,239 @@
+// A data folder that takes no more writes (read-only, a full disk, a path that
+// is no folder): the player is told once what failed and where, the files on
+// disk stay as they were, and the game plays on from memory, day after day,
+// instead of going back to the old save at each entry into the level.
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "app/game/game.h"
+#include "engine/files/atomic_file.h"
+#include "engine/runner/scenario.h"
+#include "prepared_games.h"
+
+namespace {
+
+using namespace battle;
+using namespace save_test;
+using nlohmann::json;
+
+// Marks a folder immutable, which stops even root from creating, renaming or
+// removing anything in it: a read-only folder that root cannot write past.
+// Not every file system has the flag.
+class ImmutableFolder {
+ public:
+  explicit ImmutableFolder(const fs::path& dir) : dir_(dir) { on_ = set(true); }
+  ~ImmutableFolder() {
+    if (on_) set(false);
+  }
+  bool on() const { return on_; }
+
+ private:
+  bool set(bool immutable) {
+    const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+      flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+  }
+  fs::path dir_;
+  bool on_ = false;
+};
+
+// Every write refused where the rename would replace the old file, as a full
+// disk or a read-only folder refuses it.
+class DiskRefusesWrites {
+ public:
+  DiskRefusesWrites() {
+    eng::set_atomic_write_fault([](std::string_view stage) { return stage == "rename"; });
+  }
+  ~DiskRefusesWrites() { eng::set_atomic_write_fault({}); }
+};
+
+// From the day-end card of day 2 through the rewards room and back into the
+// level: the card's tap, 30 frames to the rewards room, CONTINUE, 10 frames
+// back to the level, and its first frames.
+constexpr const char* kDayEndToNextDay =
+    "step 2\n"
+    "down 0 392 256\nstep 1\nup 0\nstep 40\n"
+    "down 0 692 470\nstep 1\nup 0\nstep 20\n"
+    "dump\n";
+
+int count_kind(const json& dump, const std::string& kind) {
+  int n = 0;
+  for (const json& in : dump["instances"]) n += in["kind"] == kind;
+  return n;
+}
+
+double day_of(const json& dump) {
+  for (const json& in : dump["instances"]) {
+    if (in["kind"] == "o_daysystem") return in["fields"]["day"].get<double>();
+  }
+  return -1;
+}
+
+json last_dump(const std::string& out) {
+  json last;
+  std::istringstream s(out);
+  for (std::string line; std::getline(s, line);) {
+    if (!line.empty() && line.front() == '{') last = json::parse(line);
+  }
+  return last;
+}
+
+json run_in_process(const fs::path& dir, const std::string& script) {
+  eng::RunnerOptions o;
+  o.seed = 5;
+  o.data_dir = dir.string();
+  o.room = "rm_level01";
+  std::istringstream in(script + "quit\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(eng::run_scenario(o, game::make_world, in, out, err), 0) << err.str();
+  return last_dump(out.str());
+}
+
+json run_program(const fs::path& dir, const fs::path& out_file, const std::string& script) {
+  const std::string cmd = std::string(COLONY_BINARY) + " --headless --seed 5 --room rm_level01" +
+                          " --data-dir " + dir.string() + " > " + out_file.string() + " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "w");
+  EXPECT_NE(p, nullptr);
+  if (!p) return {};
+  std::fputs((script + "quit\n").c_str(), p);
+  EXPECT_EQ(::pclose(p), 0);
+  std::string out = bytes_of(out_file).value_or("");
+  return last_dump(out);
+}
+
+void expect_next_day_unsaved(const json& d, const Folder& folder, const SavedGame& game) {
+  ASSERT_FALSE(d.is_null());
+  EXPECT_EQ(d["room"], "rm_level01");
+  EXPECT_EQ(day_of(d), 3) << "the game goes on to day 3";
+  EXPECT_EQ(count_kind(d, "o_dayendcont"), 0) << "day 2's end does not come back";
+  EXPECT_EQ(count_kind(d, "o_dayframe"), 1) << "day 3's card";
+  EXPECT_EQ(count_kind(d, "object_sol_idle"), 4) << "the colony from memory";
+  ASSERT_EQ(d["messages"].size(), 1u) << d["messages"].dump();
+  const std::string told = d["messages"][0];
+  EXPECT_NE(told.find(folder.dir().string()), std::string::npos) << told;
+  EXPECT_EQ(bytes_of(folder.save_file()), game.save_text) << "the old files are kept";
+  EXPECT_EQ(bytes_of(folder.day_file()), game.day_bytes);
+}
+
+TEST(UnwritableStorage, TheDayCycleGoesOnUnsavedAfterOneMessage) {
+  const SavedGame game = colony_at_days_end(2);
+  Folder folder;
+  game.put_into(folder);
+  DiskRefusesWrites refused;
+  expect_next_day_unsaved(run_in_process(folder.dir(), kDayEndToNextDay), folder, game);
+}
+
+TEST(UnwritableStorage, TheProgramGoesOnUnsavedInAReadOnlyFolder) {
+  const SavedGame game = colony_at_days_end(2);
+  Folder out("out");
+  Folder folder;
+  game.put_into(folder);
+  ImmutableFolder read_only(folder.dir());
+  if (!read_only.on()) GTEST_SKIP() << "this file system cannot make a folder read-only for root";
+  expect_next_day_unsaved(run_program(folder.dir(), out.dir() / "out.txt", kDayEndToNextDay),
+                          folder, game);
+}
+
+// Save points that find no place to write, each made twice in one game.
+TEST(UnwritableStorage, EachKindOfUnwritablePlaceIsToldOnceAndKeepsWhatIsThere) {
+  struct Case {
+    const char* name;
+    std::function<fs::path(const Folder&)> prepare;  // gives the data folder
+  };
+  const std::vector<Case> cases = {
+      {"the data folder is a file",
+       [](const Folder& f) {
+         write_bytes(f.dir() / "file", "not a folder");
+         return f.dir() / "file";
+       }},
+      {"the data folder lies under a file",
+       [](const Folder& f) {
+         write_bytes(f.dir() / "file", "not a folder");
+         return f.dir() / "file" / "colony";
+       }},
+      {"the save file is a folder",
+       [](const Folder& f) {
+         fs::create_directory(f.save_file());
+         return f.dir();
+       }},
+      {"the save file is a FIFO",
+       [](const Folder& f) {
+         EXPECT_EQ(::mkfifo(f.save_file().c_str(), 0644), 0);
+         return f.dir();
+       }},
+      {"the day file is a folder",
+       [](const Folder& f) {
+         fs::create_directory(f.day_file());
+         return f.dir();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder folder;
+    const fs::path dir = c.prepare(folder);
+    auto w = enter_level(dir);
+    w->run_frame();
+    ASSERT_TRUE(w->journal().messages.empty()) << "a new game";
+    populate(*w);
+    save::scr_save(*w);
+    w->first<object_sol_idle>()->cash += 10;
+    save::SaveCashOnly(*w);
+    save::scr_save(*w);
+    ASSERT_EQ(w->journal().messages.size(), 1u);
+    EXPECT_NE(w->journal().messages[0].find(dir.string()), std::string::npos)
+        << w->journal().messages[0];
+    EXPECT_FALSE(w->ended()) << "play goes on";
+    EXPECT_TRUE(w->files().exists(save::kSaveFile)) << "for this game, from memory";
+    EXPECT_FALSE(fs::is_regular_file(folder.save_file())) << "nothing was put in its place";
+  }
+}
+
+TEST(UnwritableStorage, ARenameThatIsNotMadeDurableIsAFailedSave) {
+  Folder folder;
+  auto w = enter_level(folder.dir());
+  w->run_frame();
+  populate(*w);
+  eng::set_atomic_write_fault([](std::string_view stage) { return stage == "sync folder"; });
+  save::scr_save(*w);
+  eng::set_atomic_write_fault({});
+  ASSERT_EQ(w->journal().messages.size(), 1u);
+  EXPECT_NE(w->journal().messages[0].find("cannot sync the folder"), std::string::npos);
+}
+
+TEST(StaleTemporaries, TheGameRemovesThoseOfDeadWritersWhenItStarts) {
+  const SavedGame game = colony_in_preparation(2);
+  Folder out("out");
+  Folder folder;
+  game.put_into(folder);
+  // 2147483646 is beyond any process id the system hands out.
+  const fs::path dead = folder.dir() / "BUG_GARBAGE_DUMP.ini.tmp-2147483646-0";
+  const fs::path dead_day = folder.dir() / "playerjoystick.dat.tmp-2147483646-17";
+  const fs::path running =
+      folder.dir() / ("BUG_GARBAGE_DUMP.ini.tmp-" + std::to_string(::getpid()) + "-3");
+  const fs::path not_ours = folder.dir() / "notes.tmp-backup";
+  for (const fs::path& p : {dead, dead_day, running, not_ours}) write_bytes(p, "half a save");
+
+  run_program(folder.dir(), out.dir() / "out.txt", "step 1\n");
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_FALSE(fs::exists(dead_day));
+  EXPECT_TRUE(fs::exists(running)) << "a game still running may be writing it";
+  EXPECT_TRUE(fs::exists(not_ours));
+  EXPECT_EQ(bytes_of(folder.save_file()), game.save_text);
+}
+
+}  // namespace
