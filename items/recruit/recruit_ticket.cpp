@@ -14,6 +14,7 @@ constexpr int kShown = 70;
 constexpr double kFadeStep = 0.05;
 constexpr double kScale = 0.8;
 constexpr double kAnimation = 0.05;
+constexpr double kTolerance = 1e-9;  // twenty steps of 0.05 reach 0
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void o_SoldierRecTicket::install_effect(eng::Instance& self) {
 void o_SoldierRecTicket::on_alarm(int timer) {
   PlacedItem::on_alarm(timer);
   if (timer != kFadeAlarm) return;
-  if (image_alpha > 0) {
+  if (image_alpha > kTolerance) {
     image_alpha -= kFadeStep;
     alarm[kFadeAlarm] = 1;
   } else {
