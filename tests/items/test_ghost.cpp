@@ -91,9 +91,9 @@ TEST_P(EveryKind, WithTheRingGoneAGhostStaysPut) {
   eng::Instance* g = ghost(GetParam().name);
   level.step();
   const double x = g->x, y = g->y;
+  battle::object_sol_idle* s = soldier();
   ring()->destroy();
-  soldier();  // still there
-  w().first<battle::object_sol_idle>()->x += 100;
+  s->x += 100;
   level.step();
   EXPECT_EQ(g->x, x);
   EXPECT_EQ(g->y, y);

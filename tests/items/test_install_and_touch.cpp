@@ -91,9 +91,10 @@ TEST_P(Installs, OnceOnTheFirstPlacedStepWithItsKindsEffect) {
 
   item = w().get(id);
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(field(*item, flag_of(e.name)), 1) << "the install flag";
   if (std::string(e.leaves).starts_with("o_item_")) {
     EXPECT_EQ(item->kind_name(), e.leaves) << "the ghost became its body";
+  } else {
+    EXPECT_EQ(field(*item, flag_of(e.name)), 1) << "the install flag";
   }
   EXPECT_EQ(count("o_Gears") - gears, e.gears ? 2 : 0);
   EXPECT_EQ(count("o_buls01") - dust, e.dust ? 1 : 0);
