@@ -38,9 +38,7 @@ void register_supply_art() {
     c.line(7, 23, 21, 9, 3, kSteel);
     c.fill_circle(22, 8, 5.5, kOutline);
     c.fill_circle(22, 8, 4.5, kSteel);
-    c.fill_polygon({22, 8, 28, 4, 26, 1}, kClear);
-    c.fill_rect(22, 2, 3, 5, rgb(0, 0, 0, 0));
-    c.fill_circle(23, 6, 2, rgb(60, 60, 60));
+    c.fill_circle(24, 6, 2.4, rgb(60, 60, 60));  // the jaw's opening
     c.fill_circle(7, 23, 2.5, kOutline);
   });
   ammo_box("s_it_assamo", rgb(200, 60, 40), 5, 3, rgb(220, 180, 60));   // rifle rounds
