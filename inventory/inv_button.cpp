@@ -12,6 +12,8 @@
 #include "battle/squad/select_ring.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
+#include "inventory/panel/inv_frame.h"
+#include "inventory/panel/scroll_buttons.h"
 
 namespace inventory {
 namespace {
@@ -55,7 +57,12 @@ void object_inv::open() {
   w.audio().play("snd_bpress01");
   image_index = 1;
   inv_clicked = 1;
-  // The panel and its cells come with the inventory's own pages.
+  const double vx = w.view().x, vy = w.view().y;
+  w.create<object_inv_frame>(vx + object_inv_frame::kViewX, vy + object_inv_frame::view_y_for(0));
+  w.create<object_inv_scrollleft>(x, y);
+  w.create<object_inv_scrollright>(x, y);
+  w.create<object_inv_scrollup>(x, y);
+  w.create<object_inv_scrolldown>(x, y);
   if (battle::object_compcontrol* c = w.first<battle::object_compcontrol>()) {
     c->compcont_pressed = 0;
     c->pboxpress = 0;
