@@ -6,6 +6,7 @@
 #include "battle/rules/outer_kinds.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
+#include "engine/gfx/draw.h"
 #include "inventory/kinds/item_kinds.h"
 #include "inventory/panel/inv_frame.h"
 
@@ -38,20 +39,25 @@ void InvCell::on_step() {
   if (!inv || inv->inv_clicked == 0 || inv->page != item().page) destroy();
 }
 
+void InvCell::on_draw_gui(eng::Draw& d) {
+  const eng::View& v = world().view();
+  d.sprite(sprite_index(), image_index, x - v.x, y - v.y);
+}
+
 namespace {
 
 template <int... I>
 void add_cells(std::integer_sequence<int, I...>) {
   (eng::Kinds::add<InvCellOf<I>, InvCell>(
        item_kinds()[I].cell,
-       {.sprite = std::string("spr_cell_") + item_kinds()[I].name, .depth = -102}),
+       {.sprite = std::string("spr_cell_") + item_kinds()[I].name, .depth = -99}),
    ...);
 }
 
 }  // namespace
 
 void register_cells() {
-  eng::Kinds::add<InvCell>("o_inv_cell", {.depth = -102});
+  eng::Kinds::add<InvCell>("o_inv_cell", {.depth = -99});
   add_cells(std::make_integer_sequence<int, kKindCount>{});
 }
 

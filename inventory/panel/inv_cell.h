@@ -19,6 +19,8 @@ class InvCell : public eng::Instance {
 
   void on_create() override;
   void on_step() override;
+  void on_draw(eng::Draw&) override {}  // drawn on the screen layer only
+  void on_draw_gui(eng::Draw& d) override;
 };
 
 // The cell of the table's row `I`.

@@ -117,7 +117,7 @@ void object_inv_frame::fields(eng::FieldVisitor& v) {
 
 void register_inv_frame() {
   eng::Kinds::add<object_inv_frame>("object_inv_frame",
-                                    {.sprite = "sprite_inv_frame", .depth = -101});
+                                    {.sprite = "sprite_inv_frame", .depth = -98});
 }
 
 }  // namespace inventory
