@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/game/game.h"
+#include "battle/day/day_system.h"
 #include "battle/horde/zombie.h"
 #include "battle/rules/globals.h"
 #include "battle/squad/soldier.h"
@@ -61,6 +62,13 @@ void BM_PlacedItems(benchmark::State& state) {
   w.start(eng::Rooms::find("rm_level01"));
   w.run_frame();
   tap(w, 392, 256);  // the day card
+  // The fixed turrets kill zombies: keep the day from running out.
+  battle::o_daysystem& days = *w.first<battle::o_daysystem>();
+  const auto endless_day = [&days] {
+    days.zcreate = 0;
+    days.fullz = 1e9;
+  };
+  endless_day();
 
   std::vector<eng::KindId> mix;
   for (const char* name : kMix) {
@@ -80,6 +88,7 @@ void BM_PlacedItems(benchmark::State& state) {
     w.create<battle::object_sol_idle>(r.real(600, 1000), r.real(800, 1100));
   }
   const auto top_up_zombies = [&] {
+    endless_day();
     while (w.count<battle::o_z01_idle>() < 50) {
       w.create<battle::o_z01_idle>(r.real(260, 1350), r.real(720, 1280));
     }
