@@ -9,7 +9,6 @@ constexpr int kSmokeFrames = 120;
 constexpr double kSmokeDrift = 0.7;
 constexpr int kDropsFrames = 300;
 constexpr double kDropsFade = 0.003;
-constexpr int kSparkFrames = 10;
 
 }  // namespace
 
@@ -38,20 +37,9 @@ void o_blooddrops01::on_alarm(int timer) {
   if (timer == 0) destroy();
 }
 
-void o_msprk01::on_create() {
-  image_index = 0;
-  image_speed = 1;
-  alarm[0] = kSparkFrames;
-}
-
-void o_msprk01::on_alarm(int timer) {
-  if (timer == 0) destroy();
-}
-
 void register_combat_effects() {
   using eng::Kinds;
   Kinds::add<o_smoke01, o_effectclass>("o_smoke01", {.sprite = "s_smoke01", .depth = -15});
-  Kinds::add<o_msprk01, o_effectclass>("o_msprk01", {.sprite = "s_msprk01", .depth = -31});
   Kinds::add<o_blooddrops01, o_effectclass>("o_blooddrops01",
                                             {.sprite = "s_blooddrops01", .depth = 2});
 }

@@ -25,13 +25,6 @@ class o_blooddrops01 : public o_effectclass {
   void on_alarm(int timer) override;
 };
 
-// Metal sparks of a blast or a new arrival: one frame per step, 10 frames.
-class o_msprk01 : public o_effectclass {
- public:
-  void on_create() override;
-  void on_alarm(int timer) override;
-};
-
 void register_combat_effects();
 
 }  // namespace battle

@@ -169,20 +169,6 @@ void paint_smoke_and_blood() {
     const double spots[][3] = {{12, 12, 3}, {6, 8, 1.6}, {17, 6, 1.4}, {18, 17, 2}, {7, 18, 1.2}};
     for (const auto& s : spots) c.fill_circle(s[0], s[1], s[2], kBlood);
   });
-  // Sparks fly outward and thin over the ten frames.
-  sprite(
-      "s_msprk01", 48, 48, 24, 24, 10,
-      [](Canvas& c, int f) {
-        c.clear(kClear);
-        const double reach = 6 + f * 1.8, alpha = 255 - f * 22;
-        for (int k = 0; k < 9; ++k) {
-          const double a = k * 0.7 + 0.3;
-          const double x0 = 24 + (reach - 5) * std::cos(a), y0 = 24 + (reach - 5) * std::sin(a);
-          c.line(x0, y0, 24 + reach * std::cos(a), 24 + reach * std::sin(a), 1.4,
-                 rgb(255, 220, 120, static_cast<int>(alpha)));
-        }
-      },
-      eng::Mask::none());
 }
 
 void paint_heal_up() {

@@ -1,5 +1,6 @@
 #include "items/explosives/standard_explosion.h"
 
+#include "battle/effects/blast_effects.h"
 #include "battle/effects/combat_effects.h"
 #include "battle/rules/placed_stubs.h"
 #include "engine/core/geometry.h"

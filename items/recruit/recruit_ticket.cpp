@@ -1,5 +1,6 @@
 #include "items/recruit/recruit_ticket.h"
 
+#include "battle/effects/blast_effects.h"
 #include "battle/effects/combat_effects.h"
 #include "battle/squad/soldier.h"
 #include "engine/core/kinds.h"
