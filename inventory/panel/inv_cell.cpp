@@ -39,9 +39,16 @@ void InvCell::on_step() {
   if (!inv || inv->inv_clicked == 0 || inv->page != item().page) destroy();
 }
 
+// Drawn at its row of the panel's place on the screen, so that the column
+// holds together while the view follows a walking soldier.
 void InvCell::on_draw_gui(eng::Draw& d) {
   const eng::View& v = world().view();
-  d.sprite(sprite_index(), image_index, x - v.x, y - v.y);
+  if (const object_inv_frame* panel = world().first<object_inv_frame>()) {
+    d.sprite(sprite_index(), image_index, object_inv_frame::kViewX,
+             object_inv_frame::view_y_for(panel->scrollnumber) + row_offset(item().row));
+  } else {
+    d.sprite(sprite_index(), image_index, x - v.x, y - v.y);
+  }
 }
 
 namespace {
