@@ -51,6 +51,9 @@ void Placeable::life_step(eng::Instance& self) {
   }
   if (placed == 1 && installed == 0) {
     installed = 1;
+    // A barrier may be committed while red over a zombie; set down, it no
+    // longer shows the warning.
+    if (placement().blocking != BlockingSet::kNone) self.image_blend = eng::c_white;
     if (placement().placed_speed >= 0) self.image_speed = placement().placed_speed;
     install_effect(self);
     if (!self.alive()) return;

@@ -174,6 +174,18 @@ TEST_F(Sets, SmallItemsBlockOnlyTheWideSet) {
   EXPECT_FALSE(red_over("object_item_woodspike", mine));
 }
 
+TEST_F(Sets, ABarrierCommittedWhileRedOverAZombieIsSetDownUntinted) {
+  eng::Instance* g = ghost("object_item_woodspike");
+  level.step();
+  zombie(g->x, g->y);
+  g->alarm[kTint] = 1;
+  level.step();
+  ASSERT_EQ(g->image_blend, eng::c_red) << "red, yet PLACE stays: zombies are not in its way";
+  set(*g, "placed", 1);
+  level.step(3);
+  EXPECT_EQ(g->image_blend, eng::c_white);
+}
+
 // A sticky bomb ghost that a zombie has taken stops following the ring.
 TEST_F(Placing, AStickyBombGhostTakenByAZombieStaysWhereItWas) {
   eng::Instance* g = ghost("object_it_StickBomb");
