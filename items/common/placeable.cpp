@@ -6,6 +6,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
+#include "items/common/depths.h"
 #include "items/common/install_effects.h"
 
 namespace items {
@@ -22,6 +23,7 @@ bool inventory_open(eng::World& w) {
 
 void Placeable::ghost_create(eng::Instance& self) {
   self.image_speed = 0;
+  self.depth = kGhostDepth;
   // The placement timer gives a new ghost the ring's facing; taking it here
   // as well keeps a ghost made by any other hand pointing the same way.
   if (const battle::object_selectring* ring = self.world().first<battle::object_selectring>()) {
@@ -48,6 +50,10 @@ void Placeable::life_step(eng::Instance& self) {
     ghost_dropped(self);
     self.destroy();
     return;
+  }
+  // Committed or restored, it goes back down among the other items.
+  if (placed == 1 && self.depth == kGhostDepth) {
+    self.depth = eng::Kinds::get(self.kind()).defaults.depth;
   }
   if (placed == 1 && installed == 0) {
     installed = 1;

@@ -8,6 +8,8 @@
 namespace items {
 namespace {
 
+constexpr int kStickBombDepth = -1;  // until a zombie carries it
+
 constexpr Placement charge(const char* flag, Install install = Install::kStandard) {
   return Placement{.install_flag = flag, .ring_offset = 50, .install = install};
 }
@@ -107,8 +109,8 @@ void register_explosives() {
   Kinds::add<object_it_ExpShooter, o_itemscollision>("object_it_ExpShooter",
                                                      standing("s_it_ExpShooter"));
   // The zombie pass finds the sticky bomb through its stand-in.
-  Kinds::add<object_it_StickBomb, o_itemscollision>("object_it_StickBomb",
-                                                    on_floor("s_it_StickBomb"));
+  Kinds::add<object_it_StickBomb, o_itemscollision>(
+      "object_it_StickBomb", {.sprite = "s_it_StickBomb", .depth = kStickBombDepth});
   Kinds::bind<battle::StickBomb, object_it_StickBomb>();
   Kinds::add<object_it_FireRocket, o_itemscollision>("object_it_FireRocket",
                                                      standing("s_it_FireRocket"));

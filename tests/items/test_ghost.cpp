@@ -87,6 +87,19 @@ TEST_P(EveryKind, AGhostGoesWhenTheSelectionEndsAPlacedItemStays) {
   EXPECT_NE(w().get(placed_id), nullptr);
 }
 
+TEST_P(EveryKind, AGhostIsDrawnOverTheFiguresAndGoesDownAmongTheItemsOncePlaced) {
+  eng::Instance* g = ghost(GetParam().name);
+  level.step();
+  const int zombies = eng::Kinds::get(eng::kind_id<battle::o_z01_idle>()).defaults.depth;
+  EXPECT_LT(g->depth, zombies) << "lower depths are drawn in front";
+  const eng::Id id = g->id();
+  set(*g, "placed", 1);
+  level.step();
+  eng::Instance* item = w().get(id);
+  EXPECT_EQ(item->depth, eng::Kinds::get(item->kind()).defaults.depth);
+  EXPECT_GT(item->depth, zombies);
+}
+
 TEST_P(EveryKind, WithTheRingGoneAGhostStaysPut) {
   eng::Instance* g = ghost(GetParam().name);
   level.step();
