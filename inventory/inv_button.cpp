@@ -1,6 +1,5 @@
 #include "inventory/inv_button.h"
 
-#include <array>
 #include <cmath>
 
 #include "battle/hud/art_hud.h"
@@ -12,15 +11,11 @@
 #include "battle/squad/select_ring.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
+#include "inventory/kinds/item_kinds.h"
+#include "inventory/panel/inv_frame.h"
+#include "inventory/panel/scroll_buttons.h"
 
 namespace inventory {
-namespace {
-
-constexpr std::array<const char*, object_inv::kPages> kPageTitles = {
-    "MINE", "WALL", "TURRET", "EXPLOSIVE", "MECHANIC", "RECRUIT", "OTHER"};
-
-}  // namespace
-
 void object_inv::on_create() {
   image_index = 0;
   image_speed = 0;
@@ -55,7 +50,12 @@ void object_inv::open() {
   w.audio().play("snd_bpress01");
   image_index = 1;
   inv_clicked = 1;
-  // The panel and its cells come with the inventory's own pages.
+  const double vx = w.view().x, vy = w.view().y;
+  w.create<object_inv_frame>(vx + object_inv_frame::kViewX, vy + object_inv_frame::view_y_for(0));
+  w.create<object_inv_scrollleft>(x, y);
+  w.create<object_inv_scrollright>(x, y);
+  w.create<object_inv_scrollup>(x, y);
+  w.create<object_inv_scrolldown>(x, y);
   if (battle::object_compcontrol* c = w.first<battle::object_compcontrol>()) {
     c->compcont_pressed = 0;
     c->pboxpress = 0;
@@ -88,7 +88,7 @@ void object_inv::on_draw_gui(eng::Draw& d) {
   d.set_colour(eng::make_colour_rgb(255, 186, 60));
   d.set_alpha(1);
   d.set_halign(eng::HAlign::kCenter);
-  d.text(kViewX, 2, kPageTitles[static_cast<size_t>(p)]);
+  d.text(kViewX, 2, page_title(static_cast<int>(p)));
   d.set_halign(eng::HAlign::kLeft);
 }
 

@@ -164,8 +164,7 @@ void zombie_turn(eng::World& w, o_z01_idle& z) {
     scr_RewardPlayer(w);
     return;
   }
-  if (object_it_StickBomb* bomb = w.overlapping<object_it_StickBomb>(z);
-      bomb && bomb->target == eng::noone) {
+  if (StickBomb* bomb = w.overlapping<StickBomb>(z); bomb && bomb->target == eng::noone) {
     if (const o_z01_idle* rider = w.overlapping<o_z01_idle>(*bomb)) bomb->target = rider->id();
     bomb->depth = -20;
   }

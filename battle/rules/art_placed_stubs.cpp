@@ -1,4 +1,4 @@
-// Blast and status areas, and the few projectiles and items the zombie pass
+// Blast and status areas, and the fire turret's bullet, that the zombie pass
 // reacts to. Areas are see-through washes; their circles are their masks.
 
 #include "battle/art/art.h"
@@ -36,12 +36,6 @@ void register_placed_stub_art() {
     c.clear(kClear);
     c.fill_circle(6, 6, 5.5, rgb(255, 120, 20, 200));
     c.fill_circle(6, 6, 3, rgb(255, 230, 120));
-  });
-  sprite("s_it_StickBomb", 16, 16, 8, 8, 1, [](Canvas& c, int) {
-    c.clear(kClear);
-    c.fill_rect(3, 5, 10, 6, rgb(180, 30, 30));
-    c.fill_rect(5, 5, 2, 6, rgb(230, 200, 60));
-    c.line(13, 8, 16, 4, 1.5, rgb(60, 60, 60));
   });
 }
 

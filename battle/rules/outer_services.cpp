@@ -28,4 +28,8 @@ void open_pause_menu(eng::World& w) {
   if (auto f = outer_services().open_pause_menu) f(w);
 }
 
+void run_placement_timer(object_sol_idle& soldier) {
+  if (auto f = outer_services().placement_timer) f(soldier);
+}
+
 }  // namespace battle

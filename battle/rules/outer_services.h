@@ -6,6 +6,8 @@ class World;
 
 namespace battle {
 
+class object_sol_idle;
+
 // The save file of a game in progress, whose name the level tests to tell a
 // new game from a continued one.
 inline constexpr const char* kSaveFile = "BUG_GARBAGE_DUMP.ini";
@@ -23,6 +25,9 @@ struct OuterServices {
   bool (*mark_new_day)(eng::World&) = nullptr;
   // Builds the pause menu over the stopped level.
   void (*open_pause_menu)(eng::World&) = nullptr;
+  // A soldier's placement timer ran out: the inventory makes the ghost of the
+  // chosen kind, or throws it.
+  void (*placement_timer)(object_sol_idle&) = nullptr;
 };
 
 OuterServices& outer_services();
@@ -32,5 +37,6 @@ void load_game(eng::World& w);
 bool mark_new_day(eng::World& w);
 void start_next_day(eng::World& w, double next_day);
 void open_pause_menu(eng::World& w);
+void run_placement_timer(object_sol_idle& soldier);
 
 }  // namespace battle

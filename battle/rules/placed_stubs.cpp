@@ -4,14 +4,6 @@
 
 namespace battle {
 
-void object_it_StickBomb::fields(eng::FieldVisitor& v) {
-  o_itemscollision::fields(v);
-  v("placed", placed);
-  v("touched", touched);
-  v("deductStickbomb", deductStickbomb);
-  v("target", eng::IdRef{target});
-}
-
 void register_placed_stubs() {
   using eng::Kinds;
   Kinds::add<o_mineradius>("o_mineradius", {.sprite = "s_mineradius", .depth = -25});
@@ -24,8 +16,6 @@ void register_placed_stubs() {
                                   {.sprite = "s_PoisionMineRadius", .depth = -25});
   Kinds::add<o_FireMineRadius>("o_FireMineRadius", {.sprite = "s_FireMineRadius", .depth = -25});
   Kinds::add<o_FireTurrBullet>("o_FireTurrBullet", {.sprite = "s_FireTurrBullet", .depth = -21});
-  Kinds::add<object_it_StickBomb, o_itemscollision>("object_it_StickBomb",
-                                                    {.sprite = "s_it_StickBomb", .depth = -1});
 }
 
 }  // namespace battle

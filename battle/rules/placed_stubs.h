@@ -9,7 +9,13 @@ namespace battle {
 
 // Blast area of mines and explosives; small blast of the mini mine and the
 // small turrets' bullets; the mini-nuke's growing area; the saw fan's cut.
-class o_mineradius : public eng::Instance {};
+// An explosion's blast area lasts as long as its maker arms countdown 0 for.
+class o_mineradius : public eng::Instance {
+ public:
+  void on_alarm(int timer) override {
+    if (timer == 0) destroy();
+  }
+};
 class o_miniradius : public eng::Instance {};
 class o_mnukeradius : public eng::Instance {};
 class o_sawfanradius : public eng::Instance {};
@@ -21,13 +27,12 @@ class o_FireMineRadius : public eng::Instance {};
 // is a soldier's projectile: battle/projectiles.h.)
 class o_FireTurrBullet : public eng::Instance {};
 
-// The stick bomb: rides the zombie it has taken as its target.
-class object_it_StickBomb : public o_itemscollision {
+// The stick bomb as the zombie pass sees it: it rides the zombie it has taken
+// as its target. The kind itself is the placed items' (object_it_StickBomb),
+// bound to this stand-in when it registers.
+class StickBomb : public o_itemscollision {
  public:
-  double placed = 0, touched = 0, deductStickbomb = 0;
   eng::Id target = eng::noone;
-
-  void fields(eng::FieldVisitor& v) override;
 };
 
 void register_placed_stubs();

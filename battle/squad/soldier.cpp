@@ -1,6 +1,7 @@
 #include "battle/squad/soldier.h"
 
 #include "battle/effects/effects.h"
+#include "battle/rules/outer_services.h"
 #include "battle/squad/select_ring.h"
 #include "battle/squad/soldier_fire.h"
 #include "battle/squad/soldier_step.h"
@@ -30,11 +31,16 @@ void object_sol_idle::on_create() {
 // His own upkeep first; the squad's behaviour by command follows it.
 void object_sol_idle::on_step() { soldier_own_step(*this); }
 
-// Timer 0 fires. The dust timer: a walking soldier kicks up a puff every 30
-// or 60 frames; standing still, he lets the timer rest until he walks again.
+// Timer 0 fires; timer 4 places (the inventory's part). The dust timer: a
+// walking soldier kicks up a puff every 30 or 60 frames; standing still, he
+// lets the timer rest until he walks again.
 void object_sol_idle::on_alarm(int timer) {
   if (timer == 0) {
     fire_timer(*this);
+    return;
+  }
+  if (timer == 4) {
+    run_placement_timer(*this);
     return;
   }
   if (timer != 3 || speed() <= 0) return;

@@ -10,6 +10,7 @@
 #include "battle/horde/zombie.h"
 #include "battle/horde/zombie_ai.h"
 #include "battle/level/level_fixtures.h"
+#include "battle/rules/named_kinds.h"
 #include "battle/rules/placed_stubs.h"
 #include "battle/squad/select_ring.h"
 #include "battle/squad/soldier.h"
@@ -320,7 +321,8 @@ TEST_F(Field, FireHitsTakeFiveAtMostOncePerTimerAndThreeKill) {
 
 TEST_F(Field, AStickBombTakesItsFirstZombieAndKeepsIt) {
   o_z01_idle* first = pinned_zombie(300, 300);
-  auto* bomb = w().create<object_it_StickBomb>(300, 300);
+  auto* bomb = w().create<StickBomb>(300, 300);
+  ASSERT_TRUE(set_field_named(*bomb, "placed", 1)) << "a placed bomb, which stays when unselected";
   step();
   EXPECT_EQ(bomb->target, first->id());
   EXPECT_EQ(bomb->depth, -20);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace items {
+
+void register_common_art();
+
+}  // namespace items

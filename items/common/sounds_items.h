@@ -1,0 +1,7 @@
+#pragma once
+
+namespace items {
+
+void register_item_sounds();
+
+}  // namespace items

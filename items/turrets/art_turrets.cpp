@@ -1,0 +1,142 @@
+// Turrets from above, facing right. A rotating turret is a square base
+// (body) under a round head with its weapon; its ghost shows both. The
+// fixed turrets are smaller boxes, each with the mark of what it fires.
+
+#include <functional>
+
+#include "items/common/art_kit.h"
+#include "items/turrets/fixed_turrets.h"
+
+namespace items {
+
+using namespace items::art;
+
+namespace {
+
+constexpr int kSize = 48;
+constexpr double kMid = kSize / 2.0;
+constexpr double kTurretMask = 40;
+
+using Part = std::function<void(Canvas&, int)>;
+
+void base(Canvas& c, Rgba plate) {
+  shadow(c, kMid, kMid, 19, 19);
+  box(c, 5, 5, 38, 38, plate);
+  bolts(c, kMid, kMid, 22, 4, kOutline);
+}
+
+// The machine gun: twin barrels.
+void gun_head(Canvas& c, int f) {
+  casing(c, kMid, kMid, 11, rgb(96, 104, 112), rgb(150, 158, 166));
+  c.fill_rect(kMid + 4, kMid - 5, 20, 4, kOutline);
+  c.fill_rect(kMid + 4, kMid + 1, 20, 4, kOutline);
+  c.fill_rect(kMid + 5, kMid - 4, 18, 2, rgb(170, 176, 184));
+  c.fill_rect(kMid + 5, kMid + 2, 18, 2, rgb(170, 176, 184));
+  if (f == 1) c.fill_circle(kMid, kMid, 3, rgb(250, 220, 120));
+}
+// The spear launcher: one long wooden shaft with a steel point.
+void spear_head(Canvas& c, int f) {
+  casing(c, kMid, kMid, 11, rgb(120, 84, 50), rgb(170, 130, 80));
+  c.line(kMid - 6, kMid, kMid + 18, kMid, 3, kWood);
+  c.fill_polygon({kMid + 17, kMid - 4, kMid + 24, kMid, kMid + 17, kMid + 4}, kSteel);
+  if (f == 1) c.fill_circle(kMid, kMid, 3, rgb(250, 220, 120));
+}
+// The arrow turret: a crossbow, its bow bent across the front.
+void arrow_head(Canvas& c, int f) {
+  casing(c, kMid, kMid, 10, rgb(60, 110, 60), rgb(110, 170, 100));
+  std::vector<double> bow;
+  for (int k = 0; k <= 10; ++k) {
+    const double t = -1 + 0.2 * k;
+    bow.push_back(kMid + 12 + 5 * (1 - t * t));
+    bow.push_back(kMid + 17 * t);
+  }
+  for (size_t k = 2; k < bow.size(); k += 2) {
+    c.line(bow[k - 2], bow[k - 1], bow[k], bow[k + 1], 2.4, kWoodDark);
+  }
+  c.line(kMid + 12, kMid - 17, kMid + 6, kMid, 0.8, rgb(230, 230, 220));
+  c.line(kMid + 12, kMid + 17, kMid + 6, kMid, 0.8, rgb(230, 230, 220));
+  c.line(kMid, kMid, kMid + 22, kMid, 1.6, rgb(230, 220, 200));
+  if (f == 1) c.fill_circle(kMid, kMid, 3, rgb(250, 220, 120));
+}
+// The missile pod: four red-tipped missiles in a dark box.
+void homing_head(Canvas& c, int f) {
+  box(c, kMid - 10, kMid - 12, 24, 24, rgb(54, 58, 66));
+  for (double dy : {-6.0, 6.0}) {
+    for (double dx : {0.0, 8.0}) {
+      c.fill_circle(kMid - 2 + dx, kMid + dy, 3.4, kOutline);
+      c.fill_circle(kMid - 2 + dx, kMid + dy, 2.5, rgb(220, 40, 30));
+    }
+  }
+  c.fill_rect(kMid + 14, kMid - 2, 6, 4, rgb(220, 40, 30));
+  if (f == 1) c.fill_circle(kMid - 6, kMid, 2, rgb(255, 255, 255));
+}
+
+void rotating(const char* ghost, const char* body, const char* head, Rgba plate, Part paint) {
+  item_sprite(ghost, kSize, kSize, kTurretMask, kTurretMask, false, 2, [=](Canvas& c, int f) {
+    c.clear(kClear);
+    base(c, plate);
+    paint(c, f);
+  });
+  item_sprite(body, kSize, kSize, kTurretMask, kTurretMask, false, 1, [=](Canvas& c, int) {
+    c.clear(kClear);
+    base(c, plate);
+  });
+  item_sprite(head, kSize, kSize, 24, 24, false, 1, [=](Canvas& c, int) {
+    c.clear(kClear);
+    paint(c, 0);
+  });
+}
+
+// A fixed turret: a small armoured box and its business end.
+void fixed(const char* name, Rgba body, Part front) {
+  item_sprite(name, 40, 40, 34, 34, false, 1, [=](Canvas& c, int f) {
+    c.clear(kClear);
+    shadow(c, 20, 20, 15, 15);
+    box(c, 4, 6, 28, 28, body);
+    c.fill_rect(6, 8, 24, 3, faded(rgb(255, 255, 255), 60));
+    front(c, f);
+  });
+}
+
+}  // namespace
+
+void register_turret_art() {
+  rotating("s_item_turrent", "s_item_turbody", "s_item_turhead", rgb(110, 114, 120), gun_head);
+  rotating("s_item_spturrent", "s_item_spturbody", "s_item_spturhead", rgb(130, 104, 70),
+           spear_head);
+  rotating("s_item_arrturrent", "s_item_arrturbody", "s_item_arrturhead", rgb(84, 120, 80),
+           arrow_head);
+  rotating("s_item_homturrent", "s_item_hoturbody", "s_item_hoturhead", rgb(80, 84, 96),
+           homing_head);
+
+  fixed("s_item_miniturrent", rgb(96, 110, 70), [](Canvas& c, int) {
+    c.fill_rect(30, 17, 9, 6, kOutline);
+    c.fill_rect(31, 18, 8, 4, kSteel);
+    c.fill_circle(18, 20, 5, kSteelDark);
+  });
+  fixed("s_item_lazerturrent", rgb(44, 46, 60), [](Canvas& c, int) {
+    c.fill_rect(30, 16, 6, 8, kOutline);
+    c.fill_circle(36, 20, 3.5, rgb(255, 60, 60));
+    c.fill_circle(36, 20, 1.6, rgb(255, 220, 220));
+    c.line(10, 20, 28, 20, 2, rgb(255, 60, 60));
+  });
+  fixed("s_item_fireturrent", rgb(190, 90, 30), [](Canvas& c, int) {
+    c.fill_circle(16, 20, 7, rgb(230, 150, 40));
+    c.fill_polygon({30, 16, 39, 13, 39, 27, 30, 24}, kOutline);
+    c.fill_polygon({31, 17, 38, 15, 38, 25, 31, 23}, rgb(255, 200, 60));
+  });
+  fixed("s_item_poisionturrent", rgb(70, 130, 50), [](Canvas& c, int) {
+    c.fill_circle(16, 20, 7, rgb(190, 60, 190));
+    c.fill_circle(16, 20, 3, rgb(240, 150, 240));
+    c.fill_rect(30, 17, 9, 6, kOutline);
+    c.fill_rect(31, 18, 8, 4, rgb(150, 230, 90));
+  });
+  fixed("s_item_smartturrent", rgb(60, 110, 190), [](Canvas& c, int) {
+    c.fill_circle(18, 20, 9, rgb(220, 230, 245));
+    c.fill_circle(21, 20, 3.5, kOutline);
+    c.fill_circle(21, 20, 2, rgb(60, 220, 255));
+    c.fill_rect(30, 18, 9, 4, kOutline);
+  });
+}
+
+}  // namespace items

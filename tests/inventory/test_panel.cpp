@@ -1,0 +1,159 @@
+// The open inventory: its panel, pages, scrolling and the counts beside the
+// cells, driven through the first finger.
+
+#include <algorithm>
+#include <set>
+
+#include "inventory_fixture.h"
+
+namespace inventory_test {
+namespace {
+
+// The cells of each page, row 1 first.
+const std::vector<std::vector<std::string>> kPageCells = {
+    {"object_mine", "object_mini_mines", "object_tripwire", "object_claymore", "object_mininuke",
+     "o_frezmine", "o_poismine", "o_blademine", "o_firemine"},
+    {"object_woodspikes", "object_wirefence", "object_barbedfence", "object_brick", "o_woodwall",
+     "o_cementwall", "o_metalgate", "o_metaldoor"},
+    {"object_turrent", "object_spiketurrent", "object_arrowturrent", "object_homingturrent",
+     "o_miniturr", "o_lazturr", "o_fireturr", "o_poisturr", "o_smaturr"},
+    {"object_gas", "object_c4", "object_timer_c4", "object_dom_c4", "object_expl_shooter",
+     "object_stic_bombs", "object_firework", "object_lav_bombs", "object_dem_stick",
+     "object_dem_deton", "object_dem_wire", "object_gunpowder"},
+    {"object_droidbug", "object_turrentbug", "object_medicbot", "object_guardbot", "object_sawfan"},
+    {"object_recruitticket"},
+    {"object_wrench", "object_machineammo", "object_shotgunammo", "object_sniperammo",
+     "object_handgunammo", "object_grenadeamount", "o_healthamount", "o_cashamount"},
+};
+
+std::vector<std::string> shown_cells(eng::World& w) {
+  std::vector<std::string> out;
+  for (const auto& page : kPageCells) {
+    for (const std::string& cell : page) {
+      if (battle::exists_named(w, cell)) out.push_back(cell);
+    }
+  }
+  return out;
+}
+
+using Panel = Inventory;
+
+TEST_F(Panel, OpeningBuildsThePanelItsButtonsAndThePageCellsInRowOrder) {
+  open_inventory();
+  EXPECT_TRUE(battle::exists_named(w(), "object_inv_frame"));
+  for (const char* b : {"object_inv_scrollright", "object_inv_scrollleft", "object_inv_scrollup",
+                        "object_inv_scrolldown"}) {
+    EXPECT_TRUE(battle::exists_named(w(), b)) << b;
+  }
+  EXPECT_EQ(shown_cells(w()), kPageCells[0]);
+  // The panel at view (736, 420); row k of the column 65 pixels below row k-1,
+  // row 1 at 52.
+  eng::Instance* panel = battle::first_named(w(), "object_inv_frame");
+  EXPECT_EQ(view_x(*panel), 736);
+  EXPECT_EQ(view_y(*panel), 420);
+  for (size_t r = 0; r < kPageCells[0].size(); ++r) {
+    eng::Instance* c = battle::first_named(w(), kPageCells[0][r]);
+    EXPECT_EQ(view_x(*c), 736);
+    EXPECT_EQ(view_y(*c), 52 + 65.0 * static_cast<double>(r)) << kPageCells[0][r];
+  }
+}
+
+TEST_F(Panel, PagingRunsThroughAllSevenPagesAndWrapsBothWays) {
+  open_inventory();
+  for (int page = 1; page <= 7; ++page) {
+    press(kNextX, kNextY);
+    step(6);
+    EXPECT_EQ(inv()->page, page % 7);
+    EXPECT_EQ(shown_cells(w()), kPageCells[static_cast<size_t>(page % 7)]) << page;
+  }
+  press(kPrevX, kPrevY);
+  step(6);
+  EXPECT_EQ(inv()->page, 6);
+  EXPECT_EQ(shown_cells(w()), kPageCells[6]);
+}
+
+TEST_F(Panel, AFingerHeldOnAPageButtonTurnsAPageEveryFiveFrames) {
+  open_inventory();
+  down(0, kNextX, kNextY);
+  step(2);
+  EXPECT_EQ(inv()->page, 1);
+  step(5);
+  EXPECT_EQ(inv()->page, 2);
+  up(0);
+  step(6);
+  EXPECT_EQ(inv()->page, 2);
+}
+
+TEST_F(Panel, ScrollingMovesTheColumnWithinItsSixStepsAndAPageChangeReturnsItToTheTop) {
+  open_inventory();
+  const std::vector<double> ys = {420, 359, 292, 228, 164, 100, 36};
+  eng::Instance* panel = battle::first_named(w(), "object_inv_frame");
+  for (int s = 1; s <= 7; ++s) {
+    press(kUpX, kUpY);
+    step(6);
+    EXPECT_EQ(field("object_inv_frame", "scrollnumber"), std::min(s, 6));
+    EXPECT_EQ(view_y(*panel), ys[static_cast<size_t>(std::min(s, 6))]);
+  }
+  // Row 9 of the mines' page comes up from below the page buttons.
+  ASSERT_TRUE(battle::exists_named(w(), "o_firemine"));
+  EXPECT_EQ(view_y(*battle::first_named(w(), "o_firemine")), 36 + 152);
+  press(kDownX, kDownY);
+  step(6);
+  EXPECT_EQ(field("object_inv_frame", "scrollnumber"), 5);
+  press(kNextX, kNextY);
+  step(6);
+  EXPECT_EQ(field("object_inv_frame", "scrollnumber"), 0);
+}
+
+TEST_F(Panel, ClosingRemovesEveryPartAndReopeningShowsTheSamePageAtTheTop) {
+  open_inventory();
+  go_to_page(3);
+  scroll_to(2);
+  close_inventory();
+  step(2);
+  EXPECT_FALSE(battle::exists_named(w(), "object_inv_frame"));
+  EXPECT_TRUE(shown_cells(w()).empty());
+  EXPECT_FALSE(battle::exists_named(w(), "object_inv_scrollright"));
+  EXPECT_FALSE(battle::exists_named(w(), "object_inv_scrollup"));
+  open_inventory();
+  EXPECT_EQ(inv()->page, 3);
+  EXPECT_EQ(field("object_inv_frame", "scrollnumber"), 0);
+  EXPECT_EQ(shown_cells(w()), kPageCells[3]);
+}
+
+// The drawn texts of the last frame at view x 745: the counts beside the cells.
+std::vector<std::pair<double, std::string>> counts(eng::World& w) {
+  std::vector<std::pair<double, std::string>> out;
+  for (const eng::DrawnText& t : w.drawn_texts()) {
+    if (t.x == 745 && t.text != "INV") out.emplace_back(t.y, t.text);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST_F(Panel, CountsOfTheSelectedSoldierStandBesideTheRowsAndTheMinesPageHidesTheLowOnes) {
+  battle::object_sol_idle* s = selected();
+  s->mine = 4;
+  s->minimine = 0;
+  s->fremine = 7;
+  open_inventory();
+  // Page 0 at the top shows rows 1 to 6 only: y 78 to 403.
+  auto shown = counts(w());
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[0], (std::pair<double, std::string>{78, "4"}));
+  EXPECT_EQ(shown[1], (std::pair<double, std::string>{143, "0"}));
+  EXPECT_EQ(shown[5], (std::pair<double, std::string>{403, "7"}));
+  // Another page shows every row, also below the page buttons.
+  s->cash = 42;
+  go_to_page(6);
+  shown = counts(w());
+  ASSERT_EQ(shown.size(), 8u);
+  EXPECT_EQ(shown[7], (std::pair<double, std::string>{78 + 65 * 7, "42"}));
+  // Without a select ring no count is drawn.
+  ring()->destroy();
+  step();
+  EXPECT_TRUE(counts(w()).empty());
+}
+
+}  // namespace
+}  // namespace inventory_test
