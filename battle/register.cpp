@@ -41,8 +41,8 @@
 #include "battle/squad/soldier.h"
 #include "battle/squad/soldier_control.h"
 #include "battle/squad/soldier_death.h"
-#include "battle/squad/squad_orders.h"
 #include "battle/squad/sounds_weapons.h"
+#include "battle/squad/squad_orders.h"
 
 namespace battle {
 

@@ -26,9 +26,8 @@ constexpr Rgba kGrey = rgb(90, 94, 98);
 constexpr Rgba kInk = rgb(14, 20, 24);
 
 void order_plate(const char* name, Rgba accent) {
-  art::sprite(name, kOrderW, kOrderH, kOrderW / 2.0, kOrderH / 2.0, 2, [accent](Canvas& c, int f) {
-    art::hud_plate(c, kOrderW, kOrderH, accent, f == 1);
-  });
+  art::sprite(name, kOrderW, kOrderH, kOrderW / 2.0, kOrderH / 2.0, 2,
+              [accent](Canvas& c, int f) { art::hud_plate(c, kOrderW, kOrderH, accent, f == 1); });
 }
 
 void move_button(const char* name, bool up) {

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "battle/horde/zombie.h"
 #include "battle/hud/art_hud.h"
 #include "battle/hud/hud_command.h"
 #include "battle/hud/hud_state.h"
 #include "battle/hud/popup.h"
 #include "battle/hud/press_boxes.h"
-#include "battle/horde/zombie.h"
 #include "battle/squad/select_ring.h"
 #include "battle/squad/soldier.h"
 #include "engine/core/kinds.h"
@@ -16,7 +16,7 @@
 namespace battle {
 namespace {
 
-constexpr int kNoMessageUp = 0;          // "AVAILABLE IN UPCOMING UPDATE"
+constexpr int kNoMessageUp = 0;             // "AVAILABLE IN UPCOMING UPDATE"
 constexpr int kWeaponsChangedMessage = 10;  // "RECRUITS CHANGED WEAPONS"
 constexpr double kGreyed = 2;
 

@@ -58,8 +58,8 @@ void o_com_guide01::on_step() {
 
 void register_squad() {
   // Unseen; a 100-pixel square about the leader.
-  art::sprite(
-      "s_com_guide01", 100, 100, 50, 50, 1, [](eng::Canvas& c, int) { c.clear(art::kClear); });
+  art::sprite("s_com_guide01", 100, 100, 50, 50, 1,
+              [](eng::Canvas& c, int) { c.clear(art::kClear); });
   eng::Kinds::add<o_com_guide01>("o_com_guide01", {.sprite = "s_com_guide01", .visible = false});
 }
 

@@ -119,8 +119,8 @@ void protect_colony(object_sol_idle& s) {
     }
   }
   if (t && gap < kStabReach && alive) {
-    const bool stabs = weapon == Weapon::kMachineGun ||
-                       (weapon == Weapon::kKnife ? on_point && clear : clear);
+    const bool stabs =
+        weapon == Weapon::kMachineGun || (weapon == Weapon::kKnife ? on_point && clear : clear);
     if (stabs) {
       face_point(s, t->x, t->y);
       s.set_sprite(ss::kKnifeAttack);

@@ -5,13 +5,13 @@
 
 #include <array>
 
+#include "battle/horde/zombie.h"
 #include "battle/hud/command_panel.h"
 #include "battle/squad/projectiles.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/soldier_poses.h"
 #include "battle/squad/squad_orders.h"
 #include "battle/squad/squad_terms.h"
-#include "battle/horde/zombie.h"
 #include "engine/core/world.h"
 
 namespace battle {
@@ -77,8 +77,7 @@ void stay_and_attack(object_sol_idle& s) {
   const bool has_ammo = knife || s.*row.ammo > 0;
   const double gap = sight.zombies ? nearest_zombie_gap(s) : 0;
   const double range = knife && standing ? kKnifeReach : kRange;
-  const bool clear =
-      sight.target && line_clear(s, *sight.target, SightLine::kItemsWallsDoors);
+  const bool clear = sight.target && line_clear(s, *sight.target, SightLine::kItemsWallsDoors);
   const o_z01_idle* t = sight.target;
 
   // 1. The knife cuts as the stab passes its frame.
