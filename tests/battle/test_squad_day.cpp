@@ -14,6 +14,8 @@ namespace {
 using namespace battle;
 using namespace day_flow;
 
+constexpr double kLetThemInTo = 1300;  // the gate is at x 1424
+
 TEST(SquadDay, DayThreeIsWonWithTheSquadFiringAndEveryKillPaysTheSelectedSoldier) {
   level_test::Level level;
   eng::World& w = level.w();
@@ -36,7 +38,17 @@ TEST(SquadDay, DayThreeIsWonWithTheSquadFiringAndEveryKillPaysTheSelectedSoldier
   const double leader_cash = leader->cash, squad_cash = squad->cash;
   const double squad_rounds = squad->machineammo;
 
-  ASSERT_TRUE(kill_the_days_zombies(level, 8000));
+  // A player who lets them come in through the gate before he fires, so
+  // that the squad has its share of the fight.
+  ZombieHunter hunter(level, [](const o_z01_idle& z) { return z.x < kLetThemInTo; });
+  bool won = false;
+  for (int i = 0; i < 8000 && !won; ++i) {
+    hunter.aim();
+    level.step();
+    won = w.exists<o_dayendcont>();
+  }
+  hunter.lift();
+  ASSERT_TRUE(won);
   leader = w.get_as<object_sol_idle>(leader_id);
   squad = w.get_as<object_sol_idle>(squad_id);
   ASSERT_NE(leader, nullptr);
