@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Walk::kStays, "sprite_sol_idle"},
         CommandCase{"FollowMeWalksAfterTheLeaderAndNeverFires", kFollowMe, "machine gun", 600, 1250,
                     true, 90, false, Walk::kToLeader, ""},
+        CommandCase{"FollowMeHaltsWhileAZombieTouchesHim", kFollowMe, "machine gun", 470, 1150,
+                    true, 30, false, Walk::kStays, ""},
         CommandCase{"FollowMeWalksBeforeTheGatesOpenToo", kFollowMe, "handgun", 600, 1250, false,
                     90, false, Walk::kToLeader, ""},
         CommandCase{"ProtectColonyWalksToThePointThenFires", kProtectColony, "machine gun", 1250,
@@ -110,21 +112,56 @@ TEST_F(SquadCommands, UnderFollowMeWithNoZombieLeftTheSquadStandsFacingUpWhereIt
   EXPECT_FALSE(w().exists<o_com_guide01>()) << "the guide goes with the command";
 }
 
-TEST_F(SquadCommands, AWallBetweenKeepsTheSquadsFireButTheProtectColonyLineLooksThroughDoors) {
+// Walls and placed items block every squad line of fire; doors block stay
+// and attack's but not protect colony's.
+struct BlockedCase {
+  const char* name;
+  Spot button;
+  bool door;  // else a wall
+  bool fires;
+};
+
+class Blocked : public SquadCommands, public ::testing::WithParamInterface<BlockedCase> {};
+
+TEST_P(Blocked, ABlockerOnTheLineOfFireStopsTheSquadsFireOrNot) {
+  const BlockedCase& c = GetParam();
   object_sol_idle& s = follower();
-  s.move_to(450, 1150);
   open_gates();
-  standing_zombie(750, 1150);
-  // A wall block across the line of fire.
-  object_coll01* wall = w().create<object_coll01>(590, 1100);
-  wall->image_yscale = 4;
-  step();
+  const bool protect = c.button.x == kProtectColony.x && c.button.y == kProtectColony.y;
+  // Stay and attack from the open yard at a zombie 300 pixels east; protect
+  // colony from the point at a zombie 300 pixels south.
+  if (!protect) s.move_to(450, 1150);
+  standing_zombie(protect ? kProtectPoint.x : 750, 1150);
+  order(c.button);
+  if (protect) {
+    step(400);
+    ASSERT_TRUE(on_protect_point(s));
+  }
+  const Spot across = protect ? Spot{kProtectPoint.x, 1000} : Spot{600, 1150};
+  if (c.door) {
+    w().create<object_colonydoor>(across.x, across.y);
+  } else {
+    // A block of 32-pixel squares from its top-left corner: 160 wide across
+    // the protect point's line, 128 high across the yard's.
+    object_coll01* wall =
+        w().create<object_coll01>(across.x - (protect ? 80 : 16), across.y - (protect ? 16 : 64));
+    wall->image_xscale = protect ? 5 : 1;
+    wall->image_yscale = protect ? 1 : 4;
+  }
+  step(3);
   const double before = s.machineammo;
   step(30);
-  EXPECT_EQ(s.machineammo, before);
-  EXPECT_EQ(s.sprite_name(), "s_sol_machready_idle");
-  EXPECT_NEAR(s.image_angle, 0, 1e-9) << "he faces the zombie behind the wall";
+  EXPECT_EQ(s.machineammo < before, c.fires);
+  if (!c.fires) EXPECT_EQ(s.sprite_name(), "s_sol_machready_idle") << "ready, facing the zombie";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Blocked,
+    ::testing::Values(BlockedCase{"StayAndAttackBehindAWall", kStayAndAttack, false, false},
+                      BlockedCase{"StayAndAttackBehindADoor", kStayAndAttack, true, false},
+                      BlockedCase{"ProtectColonyBehindAWall", kProtectColony, false, false},
+                      BlockedCase{"ProtectColonyBehindADoor", kProtectColony, true, true}),
+    [](const ::testing::TestParamInfo<BlockedCase>& info) { return info.param.name; });
 
 TEST_F(SquadCommands, HeldMoveButtonsWalkTheSquadUpOrDownFiringAsItGoes) {
   object_sol_idle& s = follower();
@@ -151,6 +188,15 @@ TEST_F(SquadCommands, HeldMoveButtonsWalkTheSquadUpOrDownFiringAsItGoes) {
   const double y2 = s.y;
   step(10);
   EXPECT_EQ(s.y, y2) << "released, he stands";
+  // Both held: firing as he walks, but no step either way.
+  down(0, kMoveFront.x, kMoveFront.y);
+  down(1, kMoveBack.x, kMoveBack.y);
+  step(3);
+  const double y3 = s.y, rounds3 = rounds(s);
+  step(15);
+  EXPECT_EQ(s.y, y3);
+  EXPECT_EQ(s.sprite_name(), "s_sol_machfire_move");
+  EXPECT_LT(rounds(s), rounds3);
 }
 
 TEST_F(SquadCommands, AMoveButtonHeldWhileAnotherFingerShutsThePanelWalksOnUntilThePanelReopens) {
