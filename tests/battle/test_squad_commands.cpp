@@ -267,4 +267,16 @@ TEST_F(SquadCommands, ProtectColonyStabsAZombieThatComesClose) {
   EXPECT_FALSE(slashes.empty()) << "stabbing before the gates open too";
 }
 
+TEST_F(SquadCommands, ANineManSquadAllFindsRoomOnTheProtectPoint) {
+  for (int i = 0; i < 8; ++i) w().create<object_sol_idle>(500 + 60 * i, 1150);
+  standing_zombie(1250, 1250);
+  order(kProtectColony);
+  step(600);
+  int on_point = 0;
+  for (object_sol_idle* s : w().all<object_sol_idle>()) {
+    if (s->selected == 0) on_point += on_protect_point(*s);
+  }
+  EXPECT_EQ(on_point, 9) << "nobody is left walking on the spot, out of the fight";
+}
+
 }  // namespace
