@@ -199,6 +199,19 @@ TEST_F(SquadCommands, HeldMoveButtonsWalkTheSquadUpOrDownFiringAsItGoes) {
   EXPECT_LT(rounds(s), rounds3);
 }
 
+TEST_F(SquadCommands, BeforeTheGatesOpenTheMoveButtonsWalkTheSquadWithoutAShot) {
+  object_sol_idle& s = follower();
+  s.move_to(450, 1150);
+  standing_zombie(750, 1150);
+  touch_command();
+  const double y0 = s.y, rounds0 = rounds(s);
+  down(0, kMoveBack.x, kMoveBack.y);
+  step(20);
+  EXPECT_GT(s.y, y0 + 40);
+  EXPECT_EQ(s.sprite_name(), "sprite_sol_idlewalk");
+  EXPECT_EQ(rounds(s), rounds0);
+}
+
 TEST_F(SquadCommands, AMoveButtonHeldWhileAnotherFingerShutsThePanelWalksOnUntilThePanelReopens) {
   object_sol_idle& s = follower();
   s.move_to(450, 1150);
