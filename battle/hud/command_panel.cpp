@@ -86,7 +86,7 @@ void object_comp_ord_frame::on_create() {
 void object_comp_ord_frame::on_step() {
   eng::World& w = world();
   move_to(w.view().x + kViewX, w.view().y + kViewY);
-  if (w.exists<OrderButton>()) {
+  if (w.exists<o_orderbutton>()) {
     for (const CommandButton& c : kCommands) {
       if (command_of(w) == c.command) set_frame(first_of(w, c.kind()), 1);
     }
@@ -97,10 +97,10 @@ void object_comp_ord_frame::on_step() {
   if (!command || command->compcont_pressed == 0) alarm[0] = 1;
   if (!aiming_by_touch(w)) {
     for (object_pressbox* box : w.all<object_pressbox>()) {
-      for (OrderButton* b : w.all_overlapping<OrderButton>(*box)) press(*b);
+      for (o_orderbutton* b : w.all_overlapping<o_orderbutton>(*box)) press(*b);
     }
   }
-  for (OrderButton* b : w.all<OrderButton>()) {
+  for (o_orderbutton* b : w.all<o_orderbutton>()) {
     if (const Place* p = place_of(*b)) b->move_to(w.view().x + p->x, w.view().y + p->y);
   }
 }
@@ -125,7 +125,7 @@ void object_comp_ord_frame::press(eng::Instance& button) {
 
 void object_comp_ord_frame::on_alarm(int timer) {
   if (timer != 0) return;
-  world().each<OrderButton>([](OrderButton& b) { b.destroy(); });
+  world().each<o_orderbutton>([](o_orderbutton& b) { b.destroy(); });
   destroy();
 }
 
@@ -136,7 +136,7 @@ void object_comp_ord_frame::on_draw_gui(eng::Draw& d) {
     d.sprite(sprite_index(), 0, kViewX, kViewY);
   }
   const bool moves_apply = command_of(w) == object_compcontrol::kStayAndAttack;
-  for (const OrderButton* b : w.all<OrderButton>()) {
+  for (const o_orderbutton* b : w.all<o_orderbutton>()) {
     const Place* p = place_of(*b);
     if (!p) continue;
     const bool move = b->is<o_movefront>() || b->is<o_moveback>();
@@ -148,7 +148,7 @@ void object_comp_ord_frame::on_draw_gui(eng::Draw& d) {
 
 // --- the buttons ---
 
-void OrderButton::on_create() {
+void o_orderbutton::on_create() {
   image_index = 0;
   image_speed = 0;
 }
@@ -214,15 +214,15 @@ void register_command_panel() {
   using eng::Kinds;
   Kinds::add<object_comp_ord_frame>("object_comp_ord_frame",
                                     {.sprite = "sprite_comp_ord_frame", .depth = -101});
-  Kinds::add<OrderButton>("OrderButton", {});
-  Kinds::add<o_protectcolony, OrderButton>("o_protectcolony", {.sprite = "s_protectcolony"});
-  Kinds::add<o_chngweap, OrderButton>("o_chngweap", {.sprite = "s_chngweap"});
-  Kinds::add<o_attackatwill, OrderButton>("o_attackatwill", {.sprite = "s_attackatwill"});
-  Kinds::add<o_stayidle, OrderButton>("o_stayidle", {.sprite = "s_stayidle"});
-  Kinds::add<o_followme, OrderButton>("o_followme", {.sprite = "s_followme"});
-  Kinds::add<o_stayandattack, OrderButton>("o_stayandattack", {.sprite = "s_stayandattack"});
-  Kinds::add<o_movefront, OrderButton>("o_movefront", {.sprite = "s_movefront"});
-  Kinds::add<o_moveback, OrderButton>("o_moveback", {.sprite = "s_moveback"});
+  Kinds::add<o_orderbutton>("o_orderbutton", {});
+  Kinds::add<o_protectcolony, o_orderbutton>("o_protectcolony", {.sprite = "s_protectcolony"});
+  Kinds::add<o_chngweap, o_orderbutton>("o_chngweap", {.sprite = "s_chngweap"});
+  Kinds::add<o_attackatwill, o_orderbutton>("o_attackatwill", {.sprite = "s_attackatwill"});
+  Kinds::add<o_stayidle, o_orderbutton>("o_stayidle", {.sprite = "s_stayidle"});
+  Kinds::add<o_followme, o_orderbutton>("o_followme", {.sprite = "s_followme"});
+  Kinds::add<o_stayandattack, o_orderbutton>("o_stayandattack", {.sprite = "s_stayandattack"});
+  Kinds::add<o_movefront, o_orderbutton>("o_movefront", {.sprite = "s_movefront"});
+  Kinds::add<o_moveback, o_orderbutton>("o_moveback", {.sprite = "s_moveback"});
 }
 
 }  // namespace battle

@@ -27,27 +27,27 @@ class object_comp_ord_frame : public eng::Instance {
 // An order button: placed and drawn by the panel. Frame 1 lit (the current
 // command, or pressed), 0 idle; the move buttons are drawn greyed (frame 2)
 // under every command but stay and attack.
-class OrderButton : public eng::Instance {
+class o_orderbutton : public eng::Instance {
  public:
   void on_create() override;
   void on_draw(eng::Draw&) override {}
 };
 
-class o_protectcolony : public OrderButton {};
-class o_stayidle : public OrderButton {};
-class o_followme : public OrderButton {};
-class o_stayandattack : public OrderButton {};
+class o_protectcolony : public o_orderbutton {};
+class o_stayidle : public o_orderbutton {};
+class o_followme : public o_orderbutton {};
+class o_stayandattack : public o_orderbutton {};
 
 // Free attack is not in this version: every press offers the popup that
 // says so, and it never lights.
-class o_attackatwill : public OrderButton {
+class o_attackatwill : public o_orderbutton {
  public:
   void on_step() override;
 };
 
 // While a finger is on it, every soldier takes the selected soldier's weapon
 // once a frame and the popup says so afresh.
-class o_chngweap : public OrderButton {
+class o_chngweap : public o_orderbutton {
  public:
   void on_step() override;
   void on_alarm(int timer) override;
@@ -55,11 +55,11 @@ class o_chngweap : public OrderButton {
 
 // Held down, the squad walks up (front) or down (back) the screen under
 // stay and attack; lit while a finger is on it and zombies are about.
-class o_movefront : public OrderButton {
+class o_movefront : public o_orderbutton {
  public:
   void on_step() override;
 };
-class o_moveback : public OrderButton {
+class o_moveback : public o_orderbutton {
  public:
   void on_step() override;
 };

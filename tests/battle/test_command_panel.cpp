@@ -49,7 +49,7 @@ TEST_F(Panel, COMMANDOpensThePanelWithItsEightButtonsAndTheCurrentCommandLit) {
   touch_command();
   step();
   EXPECT_FALSE(w().exists<object_comp_ord_frame>());
-  EXPECT_FALSE(w().exists<OrderButton>());
+  EXPECT_FALSE(w().exists<o_orderbutton>());
   EXPECT_EQ(command().image_index, 0);
 }
 
