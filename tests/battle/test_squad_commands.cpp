@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/day/gate_switch.h"
+#include "battle/level/colony_house.h"
 #include "battle/level/level_fixtures.h"
 #include "battle/squad/squad_orders.h"
 #include "squad_fixture.h"
@@ -63,7 +64,9 @@ TEST_P(ByCommand, TheSquadSoldierWalksFiresAndPosesAsTheCommandSays) {
       EXPECT_TRUE(on_protect_point(s));
       break;
   }
-  if (*c.sprite) EXPECT_EQ(s.sprite_name(), c.sprite);
+  if (*c.sprite) {
+    EXPECT_EQ(s.sprite_name(), c.sprite);
+  }
 }
 
 // The soldier starts at (450, 1150), open yard all round.
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ProtectColonyWalksButHoldsFireBeforeTheGatesOpen", kProtectColony,
                     "sniper rifle", 1250, 1150, false, 400, false, Walk::kToPoint,
                     "s_sol_snipfire_idle"}),
-    [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CommandCase>& case_info) { return case_info.param.name; });
 
 TEST_F(SquadCommands, UnderFollowMeWithNoZombieLeftTheSquadStandsFacingUpWhereItIs) {
   object_sol_idle& s = follower();
@@ -152,7 +155,9 @@ TEST_P(Blocked, ABlockerOnTheLineOfFireStopsTheSquadsFireOrNot) {
   const double before = s.machineammo;
   step(30);
   EXPECT_EQ(s.machineammo < before, c.fires);
-  if (!c.fires) EXPECT_EQ(s.sprite_name(), "s_sol_machready_idle") << "ready, facing the zombie";
+  if (!c.fires) {
+    EXPECT_EQ(s.sprite_name(), "s_sol_machready_idle") << "ready, facing the zombie";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockedCase{"StayAndAttackBehindADoor", kStayAndAttack, true, false},
                       BlockedCase{"ProtectColonyBehindAWall", kProtectColony, false, false},
                       BlockedCase{"ProtectColonyBehindADoor", kProtectColony, true, true}),
-    [](const ::testing::TestParamInfo<BlockedCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BlockedCase>& case_info) { return case_info.param.name; });
 
 TEST_F(SquadCommands, HeldMoveButtonsWalkTheSquadUpOrDownFiringAsItGoes) {
   object_sol_idle& s = follower();
