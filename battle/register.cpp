@@ -19,6 +19,7 @@
 #include "battle/horde/zombie.h"
 #include "battle/horde/zombie_ai.h"
 #include "battle/hud/art_hud.h"
+#include "battle/hud/command_panel.h"
 #include "battle/hud/hud_command.h"
 #include "battle/hud/hud_lock.h"
 #include "battle/hud/hud_switches.h"
@@ -41,6 +42,7 @@
 #include "battle/squad/soldier_control.h"
 #include "battle/squad/soldier_death.h"
 #include "battle/squad/sounds_weapons.h"
+#include "battle/squad/squad_orders.h"
 
 namespace battle {
 
@@ -52,6 +54,7 @@ void register_kinds() {
   art::register_rewards_art();
   art::register_placed_stub_art();
   art::register_hud_art();
+  register_command_art();
   art::register_soldier_death_art();
   art::register_weapon_art();
   register_battle_sounds();
@@ -72,7 +75,9 @@ void register_kinds() {
   register_hud_lock();
   register_hud_switches();
   register_hud_command();
+  register_command_panel();
   register_soldier();
+  register_squad();
   register_soldier_control();
   register_soldier_death();
   register_select_ring();

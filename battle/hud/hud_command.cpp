@@ -1,6 +1,7 @@
 #include "battle/hud/hud_command.h"
 
 #include "battle/hud/art_hud.h"
+#include "battle/hud/command_panel.h"
 #include "battle/hud/hud_press_protocol.h"
 #include "battle/hud/hud_state.h"
 #include "battle/hud/press_boxes.h"
@@ -20,10 +21,11 @@ void object_compcontrol::on_create() {
 void object_compcontrol::on_step() {
   eng::World& w = world();
   move_to(w.view().x + kViewX, w.view().y + kViewY);
-  if (hud::inv_frame(w) == 1) {
-    compcont_pressed = 0;
-    image_index = 0;
-  }
+  if (hud::inv_frame(w) == 1) compcont_pressed = 0;
+  // The look follows the panel: whoever shut the panel (the gate switch, the
+  // back key, the day-end card), COMMAND shows it shut, so the switches that
+  // wait for COMMAND's resting look never wait for a ritual of reopening it.
+  if (compcont_pressed == 0) image_index = 0;
   run_press_protocol(*this, pboxpress, compcont_pressed,
                      {.may_open = !hud::day_card(w) && !hud::day_end_card(w)});
 }
@@ -44,7 +46,7 @@ void object_compcontrol::on_alarm(int timer) {
       inv->pboxpress = 0;
     }
     globals(w).itemselected = 0;
-    // The command panel with its order buttons comes with the squad's orders.
+    w.create<object_comp_ord_frame>(x, y);
     pboxpress = 1;
   } else if (timer == 1) {
     compcont_pressed = 0;

@@ -8,7 +8,8 @@ namespace battle {
 // The COMMAND button of the HUD's bottom row: holds the squad's group command
 // and opens the command panel by the HUD press protocol (timer 0 opens, timer
 // 1 closes); it and the inventory close each other. Its frame is its look:
-// 1 open.
+// 1 while the panel is open. The command is not saved: every entry into the
+// level starts with stay and attack.
 class object_compcontrol : public eng::Instance {
  public:
   static constexpr double kViewX = 620, kViewY = 496;

@@ -59,10 +59,11 @@ void register_sprites() {
     c.ring(16, 16, 13, 3, rgb(90, 200, 255, 160));
     c.fill_circle(16, 16, 4, rgb(90, 200, 255, 160));
   });
-  art::sprite("s_protectpoint", 64, 64, 32, 32, 1, [](Canvas& c, int) {
+  // Wide enough for a whole squad to stand on it under protect colony.
+  art::sprite("s_protectpoint", 128, 128, 64, 64, 1, [](Canvas& c, int) {
     c.clear(rgb(0, 0, 0, 0));
-    c.ring(32, 32, 28, 3, rgb(255, 230, 80, 150));
-    c.fill_polygon({32, 12, 48, 20, 46, 38, 32, 52, 18, 38, 16, 20}, rgb(255, 230, 80, 90));
+    c.ring(64, 64, 60, 3, rgb(255, 230, 80, 150));
+    c.fill_polygon({64, 44, 80, 52, 78, 70, 64, 84, 50, 70, 48, 52}, rgb(255, 230, 80, 90));
   });
 }
 

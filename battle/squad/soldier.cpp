@@ -5,6 +5,7 @@
 #include "battle/squad/select_ring.h"
 #include "battle/squad/soldier_fire.h"
 #include "battle/squad/soldier_step.h"
+#include "battle/squad/squad_orders.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 
@@ -29,7 +30,10 @@ void object_sol_idle::on_create() {
 }
 
 // His own upkeep first; the squad's behaviour by command follows it.
-void object_sol_idle::on_step() { soldier_own_step(*this); }
+void object_sol_idle::on_step() {
+  soldier_own_step(*this);
+  squad_step(*this);
+}
 
 // Timer 0 fires; timer 4 places (the inventory's part). The dust timer: a
 // walking soldier kicks up a puff every 30 or 60 frames; standing still, he

@@ -24,7 +24,6 @@ struct WeaponRow {
   const char* projectile;
   double object_sol_idle::*count;
   bool squad;
-  const char* fire_pose;  // the squad fires only from it
   long period;
   size_t per_shot;
 };
@@ -37,14 +36,18 @@ TEST_P(Fire, EachWeaponFiresAtItsPeriodWithItsProjectilesAndOneRoundAShot) {
   object_sol_idle* s = row.squad ? number(2) : selected();
   hold(*s, row.weapon);
   s->*row.count = 100;
-  frozen_zombie(300, 1400);  // a zombie to fire at, far off every line of fire
   if (row.squad) {
-    // The fight phase, and the fire pose the squad's command would give him.
+    // The fight phase, with zombies 250 pixels off in the open yard that the
+    // squad's stay-and-attack command fires at. They outlast the bullets; a
+    // sniper round blows one apart, so there are enough for every shot.
     w().each<object_maingateswitch>([](object_maingateswitch& g) { g.destroy(); });
-    s->set_sprite(row.fire_pose);
-    s->image_speed = 0;
-    s->alarm[0] = 1;
+    for (double a : {0, -20, -40, -60, 20}) {
+      o_z01_idle* z =
+          frozen_zombie(s->x + eng::lengthdir_x(250, a), s->y + eng::lengthdir_y(250, a));
+      z->zomb01health = 1e9;
+    }
   } else {
+    frozen_zombie(300, 1400);  // a zombie about, far off every line of fire
     hold_at(s->x + 200, s->y - 150);
   }
   std::vector<long> shots;
@@ -67,18 +70,14 @@ TEST_P(Fire, EachWeaponFiresAtItsPeriodWithItsProjectilesAndOneRoundAShot) {
 INSTANTIATE_TEST_SUITE_P(
     Weapons, Fire,
     ::testing::Values(
-        WeaponRow{"machine gun", "o_assaultbullet", &object_sol_idle::machineammo, false, "", 5, 1},
-        WeaponRow{"shotgun", "o_shotbullet", &object_sol_idle::shotgunammo, false, "", 25, 10},
-        WeaponRow{"sniper rifle", "o_sniperbullet", &object_sol_idle::sniperammo, false, "", 30, 1},
-        WeaponRow{"handgun", "o_hgunbullet", &object_sol_idle::handgunammo, false, "", 10, 1},
-        WeaponRow{"machine gun", "o_assaultbullet", &object_sol_idle::machineammo, true,
-                  soldier_sprite::kMachFire, 5, 1},
-        WeaponRow{"shotgun", "o_shotbullet", &object_sol_idle::shotgunammo, true,
-                  soldier_sprite::kShotFire, 25, 11},
-        WeaponRow{"sniper rifle", "o_sniperbullet", &object_sol_idle::sniperammo, true,
-                  soldier_sprite::kSnipFireMove, 35, 1},
-        WeaponRow{"handgun", "o_hgunbullet", &object_sol_idle::handgunammo, true,
-                  soldier_sprite::kHgunFire, 10, 1}),
+        WeaponRow{"machine gun", "o_assaultbullet", &object_sol_idle::machineammo, false, 5, 1},
+        WeaponRow{"shotgun", "o_shotbullet", &object_sol_idle::shotgunammo, false, 25, 10},
+        WeaponRow{"sniper rifle", "o_sniperbullet", &object_sol_idle::sniperammo, false, 30, 1},
+        WeaponRow{"handgun", "o_hgunbullet", &object_sol_idle::handgunammo, false, 10, 1},
+        WeaponRow{"machine gun", "o_assaultbullet", &object_sol_idle::machineammo, true, 5, 1},
+        WeaponRow{"shotgun", "o_shotbullet", &object_sol_idle::shotgunammo, true, 25, 11},
+        WeaponRow{"sniper rifle", "o_sniperbullet", &object_sol_idle::sniperammo, true, 35, 1},
+        WeaponRow{"handgun", "o_hgunbullet", &object_sol_idle::handgunammo, true, 10, 1}),
     [](const ::testing::TestParamInfo<WeaponRow>& row_info) {
       std::string name =
           std::string(row_info.param.squad ? "Squad_" : "Selected_") + row_info.param.weapon;

@@ -171,7 +171,13 @@ const Refusal kRefusals[] = {
     {"DayEndCard", [](level_test::Level& l) { l.w().create<battle::o_dayendcont>(0, 0); }},
     {"Tutorial", [](level_test::Level& l) { l.w().create<battle::o_tutorialController>(0, 0); }},
     {"CommandPanel",
-     [](level_test::Level& l) { l.w().create(kind_named<1>("object_comp_ord_frame"), 0, 0); }},
+     [](level_test::Level& l) {
+       // Opened by a touch on COMMAND, held for a few frames and lifted.
+       l.finger_down(620, 496);
+       l.step(3);
+       l.finger_up();
+       l.step(2);
+     }},
     {"InventoryPanel", [](level_test::Level& l) { l.tap(hud_test::kInvX, hud_test::kInvY); }},
     {"TimerC4Panel",
      [](level_test::Level& l) { l.w().create(kind_named<3>("o_TimerC4Base"), 0, 0); }},
