@@ -295,13 +295,13 @@ void hud_plate(Canvas& c, double w, double h, Rgba accent, bool lit) {
   rounded_outline(c, 2.5, 2.5, w - 5, h - 5, r - 2.5, 2, accent);
 }
 
-void hud_caption(eng::Draw& d, double x, double y, std::string_view text, bool lit) {
+void hud_caption(eng::Draw& d, double x, double y, std::string_view text, bool lit, double scale) {
   d.set_font("font_ammo");
   d.set_alpha(1);
   d.set_colour(lit ? eng::make_colour_rgb(14, 20, 24) : eng::make_colour_rgb(235, 240, 245));
   d.set_halign(eng::HAlign::kCenter);
   d.set_valign(eng::VAlign::kMiddle);
-  d.text(x, y, text);
+  d.text_transformed(x, y, text, scale, scale, 0);
   d.set_halign(eng::HAlign::kLeft);
   d.set_valign(eng::VAlign::kTop);
 }

@@ -26,7 +26,8 @@ inline constexpr eng::Rgba kAccentLock = rgb(250, 214, 70);    // layout lock, u
 void hud_plate(eng::Canvas& c, double w, double h, eng::Rgba accent, bool lit);
 // A caption centred on (x, y) of the view, in the HUD's font; `lit` inverts
 // it for a lit plate.
-void hud_caption(eng::Draw& d, double x, double y, std::string_view text, bool lit);
+void hud_caption(eng::Draw& d, double x, double y, std::string_view text, bool lit,
+                 double scale = 1);
 
 void register_hud_art();
 

@@ -58,7 +58,8 @@ void object_compcontrol::on_alarm(int timer) {
 void object_compcontrol::on_draw_gui(eng::Draw& d) {
   d.sprite_ext(sprite_index(), image_index, kViewX, kViewY, image_xscale, image_yscale, 0,
                image_blend, image_alpha);
-  art::hud_caption(d, kViewX, kViewY, "COMMAND", image_index == 1);
+  // A long word on a short button: a little smaller, so it clears the edge.
+  art::hud_caption(d, kViewX, kViewY, "COMMAND", image_index == 1, 0.85);
 }
 
 void object_compcontrol::fields(eng::FieldVisitor& v) {
