@@ -290,3 +290,21 @@ TEST_F(Placing, ATurretBodyIsTouchedWithinTwentyWhileNothingIsSelected) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Placing, AFixedTurretSetDownFacesWhereItPointsWithItsStartRounds) {
+  soldier()->image_angle = 30;
+  soldier()->set_direction(200);
+  level.step();
+  eng::Instance* t = ghost("object_item_lazerturrent");
+  level.step();
+  EXPECT_EQ(t->direction(), 200) << "a ghost takes the ring's direction";
+  EXPECT_EQ(field(*t, "LazTurrAmmo"), 9);
+  set(*t, "placed", 1);
+  level.step();
+  EXPECT_EQ(t->direction(), 30);
+  EXPECT_EQ(t->image_angle, 30);
+}
+
+}  // namespace
