@@ -1,5 +1,7 @@
 #include "items/common/placeable.h"
 
+#include <algorithm>
+
 #include "battle/rules/globals.h"
 #include "battle/rules/outer_kinds.h"
 #include "battle/squad/select_ring.h"
@@ -13,6 +15,7 @@ namespace items {
 namespace {
 
 constexpr double kGhostAlpha = 0.8;
+constexpr double kHaloMargin = 8, kHaloAlpha = 0.55;
 
 bool inventory_open(eng::World& w) {
   const battle::InvButton* inv = w.first<battle::InvButton>();
@@ -138,6 +141,12 @@ void Placeable::placed_fields(eng::FieldVisitor& v) {
 void Placeable::draw_item(eng::Instance& self, eng::Draw& d) const {
   if (self.sprite_index() == eng::kNoSprite) return;
   const double alpha = placed == 0 ? self.image_alpha * kGhostAlpha : self.image_alpha;
+  // Dark items tinted red stay dark: a red halo makes a blocked ghost plain.
+  if (placed == 0 && self.image_blend == eng::c_red) {
+    const eng::Box b = self.bbox();
+    const double r = std::max(b.right - b.left, b.bottom - b.top) / 2 + kHaloMargin;
+    d.glow(self.x, self.y, r, eng::c_red, kHaloAlpha);
+  }
   d.sprite_ext(self.sprite_index(), self.image_index, self.x, self.y, self.image_xscale,
                self.image_yscale, self.image_angle, self.image_blend, alpha);
 }

@@ -113,7 +113,7 @@ TEST_P(EveryKind, WithTheRingGoneAGhostStaysPut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlacedKinds, EveryKind, ::testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // The sets differ in what they leave out.
 class Sets : public items_test::Placing {

@@ -99,8 +99,12 @@ TEST_P(Installs, OnceOnTheFirstPlacedStepWithItsKindsEffect) {
   EXPECT_EQ(count("o_Gears") - gears, e.gears ? 2 : 0);
   EXPECT_EQ(count("o_buls01") - dust, e.dust ? 1 : 0);
   EXPECT_EQ(sounds("snd_Wrench") - wrench, e.wrench);
-  if (*e.sound) EXPECT_EQ(sounds(e.sound) - other, 1) << e.sound;
-  if (*e.leaves) EXPECT_EQ(count(e.leaves) - left, 1) << e.leaves;
+  if (*e.sound) {
+    EXPECT_EQ(sounds(e.sound) - other, 1) << e.sound;
+  }
+  if (*e.leaves) {
+    EXPECT_EQ(count(e.leaves) - left, 1) << e.leaves;
+  }
   if (e.dust) {
     EXPECT_EQ(w().list(eng::kind_id<battle::o_buls01>()).back()->image_blend, e.dust_tint);
   }
@@ -112,7 +116,7 @@ TEST_P(Installs, OnceOnTheFirstPlacedStepWithItsKindsEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlacedKinds, Installs, ::testing::ValuesIn(kEffects),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Placing, TheGearsStandUpRightOfTheItemTurnOppositeWaysAndGoAfter50Frames) {
   eng::Instance* mine = ghost("object_item_mine");
@@ -239,7 +243,7 @@ std::vector<Kind> by_gap() {
 }
 
 INSTANTIATE_TEST_SUITE_P(GapRules, Touches, ::testing::ValuesIn(by_gap()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Placing, TheGateIsTouchedOnlyUnderTheRingWithTheInventoryOpenTheDetonatorAlways) {
   eng::Instance* gate = ghost("o_it_metgate");
@@ -287,6 +291,24 @@ TEST_F(Placing, ATurretBodyIsTouchedWithinTwentyWhileNothingIsSelected) {
   body->move_to(r.right + 20.5 + (body->x - body->bbox().left), ring()->y);
   level.step();
   EXPECT_EQ(field(*body, "touched"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Placing, AFixedTurretSetDownFacesWhereItPointsWithItsStartRounds) {
+  soldier()->image_angle = 30;
+  soldier()->set_direction(200);
+  level.step();
+  eng::Instance* t = ghost("object_item_lazerturrent");
+  level.step();
+  EXPECT_EQ(t->direction(), 200) << "a ghost takes the ring's direction";
+  EXPECT_EQ(field(*t, "LazTurrAmmo"), 9);
+  set(*t, "placed", 1);
+  level.step();
+  EXPECT_EQ(t->direction(), 30);
+  EXPECT_EQ(t->image_angle, 30);
 }
 
 }  // namespace
