@@ -1,11 +1,13 @@
 #include "frontend/register.h"
 
+#include "frontend/manuals/register.h"
 #include "frontend/menu/about_room.h"
 #include "frontend/menu/art_menu.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/menu/menu_music.h"
 #include "frontend/menu/splash.h"
 #include "frontend/pause/pause_menu.h"
+#include "frontend/story/register.h"
 #include "frontend/titles/title_text.h"
 
 namespace frontend {
@@ -21,6 +23,8 @@ void register_kinds() {
   register_main_menu();
   register_about_room();
   register_title_text();
+  register_story();
+  register_manuals();
 }
 
 }  // namespace frontend

@@ -3,6 +3,7 @@
 #include "engine/core/kinds.h"
 #include "engine/core/rooms.h"
 #include "engine/gfx/sprites.h"
+#include "frontend/manuals/manual_rooms.h"
 #include "frontend/menu/menu_buttons.h"
 #include "frontend/titles/title_text.h"
 
@@ -50,8 +51,8 @@ std::string_view web_page_url() { return COLONY_WEB_URL; }
 std::string_view store_page_url() { return COLONY_STORE_URL; }
 
 std::string_view back_room(std::string_view room) {
-  if (room == kAboutRoom || room == kManualRoom) return kMainMenuRoom;
-  return {};
+  if (room == kAboutRoom) return kMainMenuRoom;
+  return manual_back_room(room);
 }
 
 void o_Website::on_step() {
