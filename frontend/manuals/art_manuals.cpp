@@ -16,8 +16,8 @@ using eng::Canvas;
 
 constexpr int kButtonW = 118, kButtonH = 36;
 constexpr int kIconSize = 96;
-// Icons stand this far right of their place, clear of the longest rows.
-constexpr double kIconShift = 40;
+// Icons stand this far right of their place, clear of the longest lines beside them.
+constexpr double kIconShift = 180;
 
 void paint_buttons() {
   namespace art = battle::art;

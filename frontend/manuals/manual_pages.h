@@ -15,6 +15,10 @@ struct PagePicture {
   int frame = 0;
   double dx = 0, dy = 0;  // from the text control
   double scale = 1;
+  // The words that the game draws over this picture where it stands in the
+  // HUD, and how far right of its centre they stand.
+  std::string_view caption = {};
+  double caption_dx = 0;
 };
 
 struct InstructionPage {

@@ -1,5 +1,6 @@
 #include "frontend/manuals/text_control.h"
 
+#include "battle/hud/art_hud.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "engine/gfx/sprites.h"
@@ -48,6 +49,9 @@ void o_Inst_TextControl::on_draw(eng::Draw& d) {
   for (const PagePicture& p : page.pictures) {
     d.sprite_ext(eng::Sprites::find(p.sprite), p.frame, x + p.dx, y + p.dy, p.scale, p.scale, 0,
                  eng::c_white, 1);
+    if (!p.caption.empty()) {
+      battle::art::hud_caption(d, x + p.dx + p.caption_dx, y + p.dy, p.caption, false);
+    }
   }
   if (page.lines.empty()) return;
   d.set_font("fnt_Tutorial");
