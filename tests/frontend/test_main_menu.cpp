@@ -233,8 +233,8 @@ TEST(About, ItsRoomOpensAndItsLinksWork) {
 }
 
 TEST(MainMenu, ManualAndStoryStayStillUntilTheyAreBuilt) {
+  Game g;  // registers the game's rooms, the manual's among them when it is built
   if (frontend::manual_available()) GTEST_SKIP() << "the manual is in this build";
-  Game g;
   g.start("rm_mainmenu");
   g.step(2);
   const size_t mark = g.sound_mark();
