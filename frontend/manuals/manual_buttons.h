@@ -42,17 +42,18 @@ class o_men_howtoplay : public PageButton {
 #define COLONY_PAGE_BUTTONS(X)                                                                     \
   X(o_men_recruit)                                                                                 \
   X(o_men_zom)                                                                                     \
-  X(o_men_playstyle) X(o_men_store) X(o_men_inventory) X(o_men_command) X(o_men_saving) X(         \
-      o_men_map) X(o_men_artofwar) X(o_Mine_Btn) X(o_MiniMine_Btn) X(o_Claymore_Btn)               \
-      X(o_Tripwire_Btn) X(o_MiniNuke_Btn) X(o_Freezemine_Btn) X(o_BladeMine_Btn) X(o_FireMine_Btn) \
-          X(o_PoisionMine_Btn) X(o_WireFence_Btn) X(o_WoodWall_Btn) X(o_SpikeFence_Btn)            \
-              X(o_BarbWire_Btn) X(o_Bricks_Btn) X(o_CementWall_Btn) X(o_MetalDoor_Btn)             \
-                  X(o_MetalGate_Btn) X(o_Turret_Btn) X(o_ArrowTurret_Btn) X(o_SpearTurret_Btn)     \
-                      X(o_MissileTurret_Btn) X(o_MiniTurret_Btn) X(o_LazerTurret_Btn)              \
-                          X(o_PoisionTurret_Btn) X(o_FireTurret_Btn) X(o_SmartTurret_Btn)          \
-                              X(o_Gas_Btn) X(o_C4_Btn) X(o_TimerC4_Btn) X(o_DominoC4_Btn)          \
-                                  X(o_Canon_Btn) X(o_Detonator_Btn) X(o_ExplosiveStick_Btn)        \
-                                      X(o_GunPowder_Btn) X(o_LavaBombs_Btn) X(o_Rockets_Btn)       \
+  X(o_men_playstyle)                                                                               \
+  X(o_men_store) X(o_men_inventory) X(o_men_command) X(o_men_saving) X(o_men_map)                  \
+      X(o_men_artofwar) X(o_Mine_Btn) X(o_MiniMine_Btn) X(o_Claymore_Btn) X(o_Tripwire_Btn)        \
+          X(o_MiniNuke_Btn) X(o_Freezemine_Btn) X(o_BladeMine_Btn) X(o_FireMine_Btn)               \
+              X(o_PoisionMine_Btn) X(o_WireFence_Btn) X(o_WoodWall_Btn) X(o_SpikeFence_Btn)        \
+                  X(o_BarbWire_Btn) X(o_Bricks_Btn) X(o_CementWall_Btn) X(o_MetalDoor_Btn)         \
+                      X(o_MetalGate_Btn) X(o_Turret_Btn) X(o_ArrowTurret_Btn) X(o_SpearTurret_Btn) \
+                          X(o_MissileTurret_Btn) X(o_MiniTurret_Btn) X(o_LazerTurret_Btn)          \
+                              X(o_PoisionTurret_Btn) X(o_FireTurret_Btn) X(o_SmartTurret_Btn)      \
+                                  X(o_Gas_Btn) X(o_C4_Btn) X(o_TimerC4_Btn) X(o_DominoC4_Btn)      \
+                                      X(o_Canon_Btn) X(o_Detonator_Btn) X(o_ExplosiveStick_Btn) X( \
+                                          o_GunPowder_Btn) X(o_LavaBombs_Btn) X(o_Rockets_Btn)     \
                                           X(o_StickyBombs_Btn) X(o_Wires_Btn) X(o_Recruit_Btn)     \
                                               X(o_BombBug_Btn) X(o_GuardBot_Btn) X(o_MedicBot_Btn) \
                                                   X(o_SawFan_Btn) X(o_TurretBot_Btn)               \
@@ -63,10 +64,11 @@ class o_men_howtoplay : public PageButton {
                                                                       X(o_SniperAmmo_Btn)          \
                                                                           X(o_Cash_Btn)
 
-#define COLONY_LINK_BUTTONS(X)                                                                     \
-  X(o_men_weaps)                                                                                   \
-  X(o_men_items)                                                                                   \
-  X(o_men_gui) X(o_tut_mines) X(o_tut_walls) X(o_tut_turrents) X(o_tut_explosives) X(o_tut_droids) \
+#define COLONY_LINK_BUTTONS(X)                                                        \
+  X(o_men_weaps)                                                                      \
+  X(o_men_items)                                                                      \
+  X(o_men_gui)                                                                        \
+  X(o_tut_mines) X(o_tut_walls) X(o_tut_turrents) X(o_tut_explosives) X(o_tut_droids) \
       X(o_tut_recruit) X(o_tut_other)
 
 #define COLONY_DECLARE_PAGE_BUTTON(name) \

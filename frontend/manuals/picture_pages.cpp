@@ -6,6 +6,7 @@
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "engine/gfx/sprites.h"
+#include "frontend/manuals/text_control.h"
 
 namespace frontend {
 namespace {
@@ -20,37 +21,41 @@ struct Section {
   double scale;
   std::string_view name;
   std::vector<std::string_view> lines;
+  // The words that the HUD draws over the picture, right of its centre by
+  // caption_dx at full size.
+  std::string_view caption = {};
+  double caption_dx = 0;
 };
 
 const std::vector<Section>& weapons() {
   static const std::vector<Section> s = {
       {"sprite_knife_switch",
        0,
-       2.2,
+       3,
        "KNIFE",
        {"Every soldier carries a knife. It needs no", "ammunition, but the zombie must stand right",
         "in front of him.", "", "Select it with the knife switch."}},
       {"sprite_hgun_switch",
        0,
-       2.2,
+       3,
        "HANDGUN",
        {"A light gun that is always at hand: it fires", "one bullet at a time.", "",
         "Select it with the handgun switch.", "It uses handgun ammo."}},
       {"sprite_weap_switch",
        0,
-       2.2,
+       3,
        "MACHINE GUN",
        {"Fires fast and far: the main weapon of", "most soldiers.", "",
         "Select it with the weapon switch.", "It uses assault ammo."}},
       {"sprite_weap_switch",
        1,
-       2.2,
+       3,
        "SHOTGUN",
        {"Fires a spread of pellets that hits hard", "at short range.", "",
         "Select it with the weapon switch.", "It uses shotgun ammo."}},
       {"sprite_weap_switch",
        2,
-       2.2,
+       3,
        "SNIPER RIFLE",
        {"One strong shot that flies far. Its laser", "sight shows the line it fires along.", "",
         "Select it with the weapon switch.", "It uses sniper ammo."}},
@@ -88,13 +93,23 @@ const std::vector<Section>& hud() {
        0,
        1.6,
        "INV",
-       {"Opens the inventory of the selected", "soldier, to place his items."}},
-      {"sprite_compcontrol", 0, 1.6, "COMMAND", {"Gives an order to the whole squad."}},
+       {"Opens the inventory of the selected", "soldier, to place his items."},
+       "INV",
+       9},
+      {"sprite_compcontrol",
+       0,
+       1.6,
+       "COMMAND",
+       {"Gives an order to the whole squad."},
+       "COMMAND",
+       0},
       {"s_store",
        0,
        1.6,
        "STORE",
-       {"Opens the store before the gates open,", "to buy items with the soldier's cash."}},
+       {"Opens the store before the gates open,", "to buy items with the soldier's cash."},
+       "STORE",
+       9},
       {"s_gui_lock",
        0,
        1.6,
@@ -104,7 +119,9 @@ const std::vector<Section>& hud() {
        1,
        1,
        "OPEN GATES",
-       {"When you are ready, press it to open", "the gates and begin the fight."}},
+       {"When you are ready, press it to open", "the gates and begin the fight."},
+       "OPEN GATES",
+       18},
   };
   return s;
 }
@@ -116,8 +133,11 @@ void draw_section(eng::Draw& d, double x, double y, double height, const Section
   d.rectangle(x + 20, y + 6, x + 764, y + height - 6, false);
   d.set_colour(eng::make_colour_rgb(70, 86, 70));
   d.rectangle(x + 20, y + 6, x + 764, y + height - 6, true);
-  d.sprite_ext(eng::Sprites::find(s.sprite), s.frame, x + 160, y + height / 2, s.scale, s.scale, 0,
+  d.sprite_ext(eng::Sprites::find(s.sprite), s.frame, x + 170, y + height / 2, s.scale, s.scale, 0,
                eng::c_white, 1);
+  if (!s.caption.empty()) {
+    draw_picture_caption(d, x + 170 + s.caption_dx * s.scale, y + height / 2, s.caption, s.scale);
+  }
   d.set_halign(eng::HAlign::kLeft);
   d.set_valign(eng::VAlign::kTop);
   d.set_font("fnt_mainmenu");
@@ -158,7 +178,7 @@ void o_gui_pg::on_draw(eng::Draw& d) {
   d.set_colour(eng::make_colour_rgb(180, 190, 180));
   d.set_alpha(1);
   d.text(x + 30, y + 8, "Drag up and down to see every part of the HUD.");
-  draw_sections(d, x, y + 32, 168, hud());
+  draw_sections(d, x, y + 32, 162, hud());
 }
 
 void o_manual_frame::on_draw(eng::Draw& d) {

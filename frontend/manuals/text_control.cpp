@@ -1,6 +1,5 @@
 #include "frontend/manuals/text_control.h"
 
-#include "battle/hud/art_hud.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "engine/gfx/sprites.h"
@@ -44,13 +43,24 @@ ShownPage shown_page(const eng::World& w) {
   return {};
 }
 
+void draw_picture_caption(eng::Draw& d, double x, double y, std::string_view text, double scale) {
+  d.set_font("font_ammo");  // the HUD's own lettering
+  d.set_colour(eng::make_colour_rgb(235, 240, 245));
+  d.set_alpha(1);
+  d.set_halign(eng::HAlign::kCenter);
+  d.set_valign(eng::VAlign::kMiddle);
+  d.text_transformed(x, y, text, scale, scale, 0);
+  d.set_halign(eng::HAlign::kLeft);
+  d.set_valign(eng::VAlign::kTop);
+}
+
 void o_Inst_TextControl::on_draw(eng::Draw& d) {
   const ShownPage page = shown_page(world());
   for (const PagePicture& p : page.pictures) {
     d.sprite_ext(eng::Sprites::find(p.sprite), p.frame, x + p.dx, y + p.dy, p.scale, p.scale, 0,
                  eng::c_white, 1);
     if (!p.caption.empty()) {
-      battle::art::hud_caption(d, x + p.dx + p.caption_dx, y + p.dy, p.caption, false);
+      draw_picture_caption(d, x + p.dx + p.caption_dx, y + p.dy, p.caption, p.scale);
     }
   }
   if (page.lines.empty()) return;

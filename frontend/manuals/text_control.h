@@ -25,6 +25,9 @@ struct ShownPage {
 // selected or outside the manual's first room and item rooms.
 ShownPage shown_page(const eng::World& w);
 
+// The words the HUD draws over one of its pictures, at the picture's size.
+void draw_picture_caption(eng::Draw& d, double x, double y, std::string_view text, double scale);
+
 void register_text_control();
 
 }  // namespace frontend
