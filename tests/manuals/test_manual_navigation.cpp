@@ -32,6 +32,8 @@ struct LinkCase {
   const char* target;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.room << " " << c.link; }
+
 class LinkTest : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkTest, LeadsToItsRoomOneFrameAfterThePress) {
@@ -68,6 +70,8 @@ struct BackCase {
   const char* room;
   const char* parent;
 };
+
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.room; }
 
 class BackTest : public ::testing::TestWithParam<BackCase> {};
 

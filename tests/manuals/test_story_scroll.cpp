@@ -161,6 +161,8 @@ struct PictureRoom {
   double reach;
 };
 
+void PrintTo(const PictureRoom& p, std::ostream* os) { *os << p.room; }
+
 class PictureRoomTest : public ::testing::TestWithParam<PictureRoom> {};
 
 TEST_P(PictureRoomTest, ScrollsWithinItsReachAndBack) {
