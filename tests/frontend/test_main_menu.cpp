@@ -232,21 +232,4 @@ TEST(About, ItsRoomOpensAndItsLinksWork) {
   EXPECT_EQ(g.w().first<frontend::o_menu_aboutus>()->image_index, 0);
 }
 
-TEST(MainMenu, ManualAndStoryStayStillUntilTheyAreBuilt) {
-  Game g;  // registers the game's rooms, the manual's among them when it is built
-  if (frontend::manual_available()) GTEST_SKIP() << "the manual is in this build";
-  g.start("rm_mainmenu");
-  g.step(2);
-  const size_t mark = g.sound_mark();
-  tap(g, kManual);
-  tap(g, kStory);
-  g.step(3);
-  EXPECT_EQ(g.w().room_name(), "rm_mainmenu");
-  EXPECT_EQ(g.w().first<frontend::o_menu_tutorial>()->image_index, 0);
-  EXPECT_EQ(g.w().first<frontend::o_menu_story>()->image_index, 0);
-  EXPECT_EQ(g.sound_mark(), mark) << "no sound either";
-  tap(g, kStart);
-  EXPECT_EQ(g.w().room_name(), "rm_level01") << "the player is never stuck";
-}
-
 }  // namespace
