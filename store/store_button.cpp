@@ -1,8 +1,16 @@
 #include "store/store_button.h"
 
+#include "battle/day/day_cards.h"
+#include "battle/day/gate_switch.h"
+#include "battle/day/tutorial.h"
 #include "battle/hud/art_hud.h"
+#include "battle/hud/hud_command.h"
+#include "battle/hud/hud_state.h"
+#include "battle/rules/globals.h"
+#include "battle/squad/select_ring.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
+#include "store/screen/trade_screen.h"
 
 namespace store {
 
@@ -12,6 +20,30 @@ void o_store::on_create() {
 }
 
 void o_store::on_step() { move_to(world().view().x + kViewX, world().view().y + kViewY); }
+
+void o_store::on_press() {
+  eng::World& w = world();
+  // Even a refused press drops the inventory's selection and its ghost.
+  battle::globals(w).itemselected = 0;
+  namespace hud = battle::hud;
+  if (image_index != 0 || !hud::locked(w) || !w.exists<battle::object_selectring>() ||
+      hud::trade_screen(w) || hud::tutorial_close(w) || hud::day_card(w) || hud::day_end_card(w) ||
+      hud::slot_screen(w) || hud::gate_question(w)) {
+    return;
+  }
+  w.audio().play("snd_cashreg");
+  image_index = 1;
+  if (battle::InvButton* inv = w.first<battle::InvButton>()) {
+    inv->inv_clicked = 0;
+    inv->pboxpress = 0;
+  }
+  // The COMMAND button keeps its look until the screen closes.
+  if (battle::object_compcontrol* c = w.first<battle::object_compcontrol>()) {
+    c->compcont_pressed = 0;
+    c->pboxpress = 0;
+  }
+  open_trade_screen(w);
+}
 
 void o_store::on_draw_gui(eng::Draw& d) {
   d.sprite_ext(sprite_index(), image_index, kViewX, kViewY, image_xscale, image_yscale, 0,
