@@ -105,12 +105,12 @@ void o_buy::fields(eng::FieldVisitor& v) {
 
 void register_basket_buttons() {
   register_basket_art();
-  eng::Kinds::add<BasketButton>("o_tradebasketbutton", {.depth = kButtonDepth});
+  eng::Kinds::add<BasketButton, TradePart>("o_tradebasketbutton", {.depth = kButtonDepth});
   eng::Kinds::add<o_tradeadd, BasketButton>("o_tradeadd",
                                             {.sprite = "s_tradeadd", .depth = kButtonDepth});
   eng::Kinds::add<o_tradesub, BasketButton>("o_tradesub",
                                             {.sprite = "s_tradesub", .depth = kButtonDepth});
-  eng::Kinds::add<o_buy>("o_buy", {.sprite = "s_buy", .depth = kButtonDepth});
+  eng::Kinds::add<o_buy, TradePart>("o_buy", {.sprite = "s_buy", .depth = kButtonDepth});
 }
 
 }  // namespace store

@@ -67,7 +67,7 @@ void create_category_buttons(eng::World& w, double ox, double oy) {
 }
 
 void register_category_buttons() {
-  eng::Kinds::add<CategoryButton>("o_tradecategory", {.depth = kButtonDepth});
+  eng::Kinds::add<CategoryButton, TradePart>("o_tradecategory", {.depth = kButtonDepth});
   add_buttons(std::make_integer_sequence<int, kCategoryCount>{});
 }
 

@@ -120,7 +120,8 @@ void create_tiles(eng::World& w, int c, double ox, double oy) {
 }
 
 void register_product_tiles() {
-  eng::Kinds::add<ProductTile>("o_tradetile", {.sprite = "s_tradetile", .depth = kTileDepth});
+  eng::Kinds::add<ProductTile, TradePart>("o_tradetile",
+                                          {.sprite = "s_tradetile", .depth = kTileDepth});
   add_tiles(std::make_integer_sequence<int, kProductCount>{});
 }
 

@@ -28,7 +28,7 @@ void TradeScroll::on_press() {
 void TradeScroll::on_release() { image_index = 0; }
 
 void register_scroll_buttons() {
-  eng::Kinds::add<TradeScroll>("o_tradescroll", {.depth = kButtonDepth});
+  eng::Kinds::add<TradeScroll, TradePart>("o_tradescroll", {.depth = kButtonDepth});
   eng::Kinds::add<o_tradeup, TradeScroll>("o_tradeup",
                                           {.sprite = "s_tradeup", .depth = kButtonDepth});
   eng::Kinds::add<o_tradedown, TradeScroll>("o_tradedown",

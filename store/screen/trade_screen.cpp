@@ -33,6 +33,17 @@ void object_tradeframe::empty_basket() {
   total = 0;
 }
 
+void object_tradeframe::on_begin_step() {
+  // The screen keeps to the view: when the view moves (the ring goes to
+  // another soldier, the soldier switch is used) every part moves with it,
+  // so no button slides out of reach, least of all the close button.
+  eng::World& w = world();
+  const double dx = w.view().x - origin_x(), dy = w.view().y - origin_y();
+  if (dx == 0 && dy == 0) return;
+  move_to(x + dx, y + dy);
+  w.each<TradePart>([dx, dy](TradePart& p) { p.move_to(p.x + dx, p.y + dy); });
+}
+
 void object_tradeframe::on_step() {
   eng::World& w = world();
   // The soldier must not walk off while his player shops.
@@ -116,12 +127,14 @@ void close_trade_screen(eng::World& w) {
 
 void register_trade_screen() {
   register_trade_screen_art();
+  eng::Kinds::add<TradePart>("o_tradepart", {.depth = kButtonDepth});
   eng::Kinds::add<object_tradeframe>("object_tradeframe",
                                      {.sprite = "s_tradeframe", .depth = kFrameDepth});
   eng::Kinds::bind<battle::TradeScreen, object_tradeframe>();
-  eng::Kinds::add<o_tradebkg>("o_tradebkg", {.sprite = "s_tradebkg", .depth = kBackgroundDepth});
-  eng::Kinds::add<object_tradecancel>("object_tradecancel",
-                                      {.sprite = "s_tradecancel", .depth = kButtonDepth});
+  eng::Kinds::add<o_tradebkg, TradePart>("o_tradebkg",
+                                         {.sprite = "s_tradebkg", .depth = kBackgroundDepth});
+  eng::Kinds::add<object_tradecancel, TradePart>(
+      "object_tradecancel", {.sprite = "s_tradecancel", .depth = kButtonDepth});
 }
 
 }  // namespace store

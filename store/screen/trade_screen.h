@@ -32,6 +32,7 @@ class object_tradeframe : public battle::TradeScreen {
   double origin_y() const { return y - kViewY; }
 
   void on_create() override;
+  void on_begin_step() override;
   void on_step() override;
   void on_draw(eng::Draw&) override {}
   void on_draw_gui(eng::Draw& d) override;
