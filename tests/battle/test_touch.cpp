@@ -53,7 +53,8 @@ TEST_F(Prepared, APressThatBeginsOnASoldierOrAControlNeverAims) {
       {"the knife switch", 745, 110, false},
       {"the soldier switch", 200, 480, false},
       {"the gate switch", 392, 100, false},
-      {"STORE, which is not a control here", 504, 496, true},
+      // Not a control itself, but the trade screen it opens is one.
+      {"STORE", 504, 496, false},
   };
   for (const Case& c : cases) {
     down(0, c.x, c.y);
