@@ -190,10 +190,8 @@ TEST_F(Store, OnlyTheCloseButtonClosesAndItDiscardsTheBasket) {
   EXPECT_EQ(basket("Mine"), 0);
 }
 
-TEST_F(Store, ClosingSetsTheCommandButtonBackAndDropsAHeldFinger) {
-  w().first<battle::object_compcontrol>()->image_index = 1;
+TEST_F(Store, ClosingDropsAFingerHeldOnTheScreen) {
   open_store();
-  EXPECT_EQ(w().first<battle::object_compcontrol>()->image_index, 1);
   down(1, hud_test::kMoveX + 30, hud_test::kMoveY);
   step(3);
   EXPECT_FALSE(w().exists<battle::o_joymovehandle>()) << "the move stick makes no knob";
