@@ -35,6 +35,7 @@ void register_kinds() {
   register_gate_art();
   register_turret_art();
   register_explosive_art();
+  register_explosive_control_art();
   register_bot_art();
   register_supply_art();
   register_recruit_art();

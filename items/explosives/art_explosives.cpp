@@ -32,8 +32,9 @@ void charge(const char* name, Top top) {
 }  // namespace
 
 void register_explosive_art() {
-  // Gas canister: a red bottle lying on the ground, valve forward.
-  item_sprite("s_it_gas", 36, 28, 30, 22, false, 1, [](Canvas& c, int) {
+  // Gas canister: a red bottle lying on the ground, valve forward; each hit
+  // (frames 1 to 3) dents it and lets gas hiss out.
+  item_sprite("s_it_gas", 36, 28, 30, 22, false, 4, [](Canvas& c, int f) {
     c.clear(kClear);
     shadow(c, 16, 14, 13, 9);
     c.fill_ellipse(15, 14, 13, 10, kOutline);
@@ -41,6 +42,10 @@ void register_explosive_art() {
     c.fill_rect(7, 7, 14, 3, rgb(240, 110, 100));
     box(c, 27, 10, 6, 8, kSteel);
     c.fill_rect(10, 12, 8, 4, kHazard);
+    for (int k = 0; k < f; ++k) {
+      c.fill_circle(9 + k * 6, 19 - (k % 2) * 9, 2, rgb(90, 20, 18));
+      c.fill_circle(33, 9 - k * 3, 1.5 + k * 0.6, rgb(220, 230, 200, 150));
+    }
   });
   charge("s_it_C4", [](Canvas& c) {  // a receiver with its aerial
     box(c, 13, 10, 8, 8, rgb(40, 40, 44));
@@ -95,16 +100,21 @@ void register_explosive_art() {
     c.fill_rect(12, 4, 4, 6, rgb(245, 240, 230));
     box(c, 27, 4, 4, 6, kSteelDark);
   });
-  // Detonator: a box with a T-handle plunger, up (frame 0) or pushed (1).
-  item_sprite("s_it_DemoDetonator", 32, 32, 28, 28, false, 2, [](Canvas& c, int f) {
+  // Detonator: a box with a T-handle plunger, up before the first press (0),
+  // pushed (1), then worn: frames 2 to 10 light one more of nine lamps.
+  item_sprite("s_it_DemoDetonator", 32, 32, 28, 28, false, 11, [](Canvas& c, int f) {
     c.clear(kClear);
     shadow(c, 16, 16, 13, 13);
     box(c, 4, 6, 24, 22, rgb(150, 110, 40));
     c.fill_rect(6, 8, 20, 3, rgb(190, 150, 70));
-    const double h = f == 0 ? 9 : 4;
+    const double h = f == 1 ? 4 : 9;
     c.line(16, 17, 16, 17 - h, 2.5, kOutline);
     c.line(9, 17 - h, 23, 17 - h, 3, kOutline);
-    c.fill_circle(24, 24, 1.8, kLamp);
+    for (int k = 0; k < 9; ++k) {
+      const bool used = f >= 2 && k < f - 1;
+      c.fill_circle(7 + k * 2.3, 25, 0.9, used ? kLamp : rgb(60, 50, 30));
+    }
+    if (f == 1) c.fill_circle(24, 21, 1.8, kLamp);
   });
   // Demolition wire: a coil's length of cable, grey alone, yellow joined,
   // black and broken once burnt.

@@ -4,11 +4,14 @@
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "items/common/depths.h"
+#include "items/explosives/timer_panel.h"
 
 namespace items {
 namespace {
 
 constexpr int kStickBombDepth = -1;  // until a zombie carries it
+// The C4 button and the timer panel stand among the HUD's buttons.
+constexpr int kHudButtonDepth = -104;
 
 constexpr Placement charge(const char* flag, Install install = Install::kStandard) {
   return Placement{.install_flag = flag, .ring_offset = 50, .install = install};
@@ -32,19 +35,29 @@ const Placement& object_it_C4::placement() const {
   static const Placement p = charge("deductC4");
   return p;
 }
-void object_it_C4::ghost_dropped(eng::Instance& self) {
-  eng::World& w = self.world();
-  if (w.count<object_it_C4>() != 1) return;
-  for (eng::Instance* button : battle::all_named(w, "o_C4_Button")) button->destroy();
+void object_it_C4::fields(eng::FieldVisitor& v) {
+  PlacedItem::fields(v);
+  v("C4_number", C4_number);
 }
 
 const Placement& object_it_TimerC4::placement() const {
   static const Placement p = charge("deductTimerC4");
   return p;
 }
+void object_it_TimerC4::fields(eng::FieldVisitor& v) {
+  PlacedItem::fields(v);
+  v("TimerAmount", TimerAmount);
+  v("timerLimit", timerLimit);
+  v("add_Sub_Amount", add_Sub_Amount);
+  v("TimerStarted", TimerStarted);
+}
 const Placement& object_it_DominoC4::placement() const {
   static const Placement p = charge("deductDominoC4");
   return p;
+}
+void object_it_DominoC4::fields(eng::FieldVisitor& v) {
+  PlacedItem::fields(v);
+  v("Number", Number);
 }
 
 const Placement& object_it_ExpShooter::placement() const {
@@ -54,6 +67,7 @@ const Placement& object_it_ExpShooter::placement() const {
 void object_it_ExpShooter::fields(eng::FieldVisitor& v) {
   PlacedItem::fields(v);
   v("life", life);
+  v("Fired", Fired);
 }
 
 const Placement& object_it_StickBomb::placement() const {
@@ -121,6 +135,29 @@ void register_explosives() {
   Kinds::add<object_it_DemoWire, o_smallcollision>("object_it_DemoWire", on_floor("s_it_DemoWire"));
   Kinds::add<object_it_GunPowder, o_smallcollision>("object_it_GunPowder",
                                                     on_floor("s_it_GunPowder"));
+
+  // What the explosives make of their own: the gas flash, the shooter's
+  // balls, the burnt wire, the detonator's circle and the two buttons.
+  Kinds::add<o_gasflash>("o_gasflash", standing("s_gasflash"));
+  Kinds::add<o_ExploBall>("o_ExploBall", {.sprite = "s_ExploBall", .depth = kStandingDepth - 8});
+  Kinds::add<o_Used_DemoWire>("o_Used_DemoWire", on_floor("s_Used_DemoWire"));
+  Kinds::add<o_DetonatorCircle>("o_DetonatorCircle",
+                                {.sprite = "s_DetonatorCircle", .depth = kStandingDepth - 9});
+  Kinds::add<o_C4_Button>("o_C4_Button", {.sprite = "s_C4_Button", .depth = kHudButtonDepth});
+  Kinds::add<o_Domino_C4_Button>("o_Domino_C4_Button",
+                                 {.sprite = "s_Domino_C4_Button", .depth = kStandingDepth - 10});
+  register_timer_panel();
+}
+
+void register_timer_panel() {
+  using eng::Kinds;
+  Kinds::add<o_TimerC4Base>("o_TimerC4Base", {.sprite = "s_TimerC4Base", .depth = kHudButtonDepth});
+  Kinds::add<o_Timer_LeftBtn>("o_Timer_LeftBtn",
+                              {.sprite = "s_Timer_LeftBtn", .depth = kHudButtonDepth - 1});
+  Kinds::add<o_Timer_RightBtn>("o_Timer_RightBtn",
+                               {.sprite = "s_Timer_RightBtn", .depth = kHudButtonDepth - 1});
+  Kinds::add<o_c4Timer_StartBtn>("o_c4Timer_StartBtn",
+                                 {.sprite = "s_c4Timer_StartBtn", .depth = kHudButtonDepth - 1});
 }
 
 }  // namespace items

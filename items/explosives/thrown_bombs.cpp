@@ -32,6 +32,9 @@ void ThrownBomb::on_create() {
 
 void ThrownBomb::on_step() {
   eng::World& w = world();
+  // Closed with the inventory while it flies, its selection is over; a
+  // newer one made since is not the bomb's to end.
+  if (battle::globals(w).itemselected == 0) own_selection = false;
   if (w.overlapping<battle::o_itemscollision>(*this) || w.overlapping<battle::o_doorcoll>(*this) ||
       w.overlapping<battle::o_wallcoll>(*this) || w.overlapping<battle::o_z01_idle>(*this) ||
       w.overlapping<battle::object_colonygate>(*this)) {
@@ -42,12 +45,14 @@ void ThrownBomb::on_step() {
 void ThrownBomb::on_alarm(int timer) {
   if (timer != kFuseAlarm) return;
   eng::World& w = world();
-  battle::globals(w).itemselected = 0;
-  for (eng::Instance* c : battle::all_named(w, cell())) c->image_index = 0;
-  for (battle::object_sol_idle* s : w.all<battle::object_sol_idle>()) {
-    battle::set_field_named(*s, latch(), 0);
+  if (own_selection && battle::globals(w).itemselected == 1) {
+    battle::globals(w).itemselected = 0;
+    for (eng::Instance* c : battle::all_named(w, cell())) c->image_index = 0;
+    for (battle::object_sol_idle* s : w.all<battle::object_sol_idle>()) {
+      battle::set_field_named(*s, latch(), 0);
+    }
   }
-  standard_explosion(*this);
+  standard_explosion(*this, false);
 }
 
 void object_it_LavaBomb::on_hit() {

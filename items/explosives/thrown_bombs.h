@@ -14,6 +14,9 @@ class ThrownBomb : public battle::o_itemclass {
   void on_alarm(int timer) override;
 
  protected:
+  // Whether the selection that threw it still stands.
+  bool own_selection = true;
+
   virtual int fuse() const = 0;
   // What it does on meeting an item, a door, a wall, a zombie or the gate.
   virtual void on_hit() = 0;

@@ -1,0 +1,55 @@
+#include "items/explosives/chain.h"
+
+#include <cmath>
+
+#include "battle/rules/named_kinds.h"
+#include "battle/rules/placed_stubs.h"
+#include "engine/core/kinds.h"
+#include "engine/core/world.h"
+
+namespace items {
+
+bool idle(const eng::Instance& in, int timer) { return in.alarm[timer] <= 0; }
+
+void arm_if_idle(eng::Instance& in, int timer, int frames) {
+  if (idle(in, timer)) in.alarm[timer] = frames;
+}
+
+bool overlaps_any_named(eng::Instance& self, std::initializer_list<const char*> kinds) {
+  eng::World& w = self.world();
+  for (const char* name : kinds) {
+    const eng::KindId k = eng::Kinds::find(name);
+    if (k != eng::kNoKind && !w.list(k).empty() && w.overlapping_at(k, self, self.x, self.y)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool in_blast_area(eng::Instance& self) {
+  // The tripwire's and the claymore's blasts come with the mines.
+  return overlaps_any_named(
+      self, {"o_mineradius", "o_miniradius", "o_tripradius", "o_clayradius", "o_mnukeradius"});
+}
+
+bool screen_refuses(const eng::World& w) {
+  return battle::exists_named(w, "o_SlotBkg") || battle::exists_named(w, "object_tradeframe");
+}
+
+void clear_options(eng::World& w) {
+  // The marker and its options come with the inventory; an item that goes
+  // off under the marker takes them down as the inventory would.
+  for (const char* name : {"o_touchitem", "o_TimerC4Base", "o_c4Timer_StartBtn", "o_Timer_LeftBtn",
+                           "o_Timer_RightBtn", "o_take", "o_repair", "o_reload", "o_destroy"}) {
+    for (eng::Instance* in : battle::all_named(w, name)) in->destroy();
+  }
+}
+
+void clear_options_if_marked(eng::Instance& self) {
+  eng::World& w = self.world();
+  const eng::Instance* marker = battle::first_named(w, "o_touchitem");
+  if (!marker) return;
+  if (std::abs(marker->x - self.x) < 1 && std::abs(marker->y - self.y) < 1) clear_options(w);
+}
+
+}  // namespace items
