@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "save/placed/explosives_sections.h"
 #include "save/reader.h"
 
 namespace save {
@@ -42,17 +43,17 @@ constexpr std::array<PlacedSection, 55> kPlaced = {{
     {"object_item_fireturrent"},
     {"object_item_poisionturrent"},
     {"object_item_smartturrent"},
-    {"object_it_gas"},
-    {"object_it_C4"},
-    {"object_it_TimerC4"},
-    {"object_it_DominoC4"},
-    {"object_it_ExpShooter"},
-    {"object_it_StickBomb"},
-    {"object_it_FireRocket"},
-    {"object_it_DemoStick"},
-    {"object_it_DemoDetonator"},
-    {"object_it_DemoWire"},
-    {"object_it_GunPowder"},
+    {"object_it_gas", write_gas, read_gas},
+    {"object_it_C4", write_c4, read_c4},
+    {"object_it_TimerC4", write_timer_c4, read_timer_c4},
+    {"object_it_DominoC4", write_domino_c4, read_domino_c4},
+    {"object_it_ExpShooter", write_exp_shooter, read_exp_shooter},
+    {"object_it_StickBomb", write_stick_bomb, read_stick_bomb},
+    {"object_it_FireRocket", write_fire_rocket, read_fire_rocket},
+    {"object_it_DemoStick", write_demo_stick, read_demo_stick},
+    {"object_it_DemoDetonator", write_demo_detonator, read_demo_detonator},
+    {"object_it_DemoWire", write_demo_wire, read_demo_wire},
+    {"object_it_GunPowder", write_gun_powder, read_gun_powder},
     {"o_it_sawfan"},
     {"object_item_droidbug"},
     {"object_item_turretbug"},

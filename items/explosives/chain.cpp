@@ -9,7 +9,8 @@
 
 namespace items {
 
-bool idle(const eng::Instance& in, int timer) { return in.alarm[timer] <= 0; }
+// A timer at 0 runs out in this frame's timer pass: it is not idle yet.
+bool idle(const eng::Instance& in, int timer) { return in.alarm[timer] < 0; }
 
 void arm_if_idle(eng::Instance& in, int timer, int frames) {
   if (idle(in, timer)) in.alarm[timer] = frames;

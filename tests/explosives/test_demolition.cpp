@@ -1,0 +1,139 @@
+// The demolition set by finger: the detonator under the soldier lights the
+// connected wire under it, fire runs one wire a frame to a stick, the
+// burnt wires grow back, and ten presses use the detonator up.
+
+#include "explosives_fixture.h"
+
+namespace {
+
+using explosives_test::Explosives;
+
+constexpr int kWires = 5;
+
+class Demolition : public Explosives {
+ protected:
+  eng::Instance* detonator = nullptr;
+  std::vector<eng::Id> wires;
+  eng::Id stick = eng::noone;
+
+  // The detonator on the ring, a line of connected wires to the right of
+  // it, each overlapping the next, and a stick at the far end.
+  void lay_chain() {
+    const double x0 = ring()->x, y0 = ring()->y;
+    detonator = put("object_it_DemoDetonator", x0, y0);
+    for (int k = 0; k < kWires; ++k) {
+      eng::Instance* wire = put("object_it_DemoWire", x0 + 20 + 30 * k, y0);
+      wire->image_index = 1;
+      wires.push_back(wire->id());
+    }
+    stick = put("object_it_DemoStick", x0 + 20 + 30 * (kWires - 1) + 30, y0)->id();
+    level.step();
+    ASSERT_TRUE(battle::exists_named(w(), "o_DetonatorCircle")) << "standing on it shows it";
+  }
+  void press() { press_room(detonator->x, detonator->y); }
+};
+
+TEST_F(Demolition, APressSendsFireAlongTheWiresOneAFrameToTheStick) {
+  lay_chain();
+  level.finger_down(vx(detonator->x), vy(detonator->y));
+  level.step();  // the press
+  level.finger_up();
+  EXPECT_EQ(field(*detonator, "life"), 9);
+  EXPECT_EQ(detonator->image_index, 1);
+  // Frame 1 the detonator finds the wire, frame 2 + k wire k burns.
+  std::vector<int> burnt_at(kWires, -1);
+  int stick_at = -1;
+  for (int f = 1; f <= 12; ++f) {
+    level.step();
+    for (int k = 0; k < kWires; ++k) {
+      if (burnt_at[k] < 0 && gone(wires[k])) burnt_at[k] = f;
+    }
+    if (stick_at < 0 && gone(stick)) stick_at = f;
+  }
+  // Each wire but the last passes the fire on and is spent at once; the
+  // last burns on, lighting the stick, which blows the frame after.
+  EXPECT_EQ(burnt_at[0], 2);
+  EXPECT_EQ(burnt_at[1], 3);
+  EXPECT_EQ(burnt_at[3], 5);
+  EXPECT_EQ(stick_at, 7);
+  const int used = w().count<items::o_Used_DemoWire>();
+  EXPECT_GE(used, kWires - 1);
+
+  level.step(45);
+  int back = 0;
+  for (eng::Instance* wire : battle::all_named(w(), "object_it_DemoWire")) {
+    back += wire->image_index == 1 && field(*wire, "placed") == 1;
+  }
+  EXPECT_EQ(back, kWires) << "every burnt wire grows back, connected";
+}
+
+TEST_F(Demolition, ALooseWireIsNotLitYetThePressCounts) {
+  lay_chain();
+  w().get(wires[0])->image_index = 0;
+  press();
+  level.step(12);
+  EXPECT_FALSE(gone(wires[0]));
+  EXPECT_FALSE(gone(stick));
+  EXPECT_EQ(field(*detonator, "life"), 9);
+  EXPECT_EQ(detonator->image_index, 2) << "the window closed: the wear frame";
+}
+
+TEST_F(Demolition, TheTenthPressBlowsTheDetonatorWhenItsWindowCloses) {
+  detonator = put("object_it_DemoDetonator", ring()->x, ring()->y);
+  level.step();
+  const eng::Id id = detonator->id();
+  for (int k = 1; k <= 9; ++k) {
+    press();
+    level.step(10);
+    EXPECT_EQ(field(*detonator, "life"), 10 - k);
+    EXPECT_EQ(detonator->image_index, 1 + k) << "press " << k;
+  }
+  level.finger_down(vx(detonator->x), vy(detonator->y));
+  level.step();
+  level.finger_up();
+  EXPECT_EQ(field(*detonator, "life"), 0);
+  EXPECT_EQ(frames_until_gone(id, 20), 11);
+  EXPECT_EQ(blasts(), 1);
+  EXPECT_FALSE(battle::exists_named(w(), "o_DetonatorCircle"));
+}
+
+TEST_F(Demolition, APressAwayFromTheCircleDoesNothing) {
+  detonator = put("object_it_DemoDetonator", gx(), gy());
+  level.step();
+  ASSERT_FALSE(battle::exists_named(w(), "o_DetonatorCircle"));
+  press();
+  EXPECT_EQ(field(*detonator, "life"), 10);
+}
+
+// Ghosts of chain items are inert: neither fire nor blasts reach them.
+TEST_F(Demolition, FireAndBlastsLeaveGhostsAlone) {
+  eng::Instance* wire = put("object_it_DemoWire", gx(), gy());
+  eng::Instance* powder = ghost("object_it_GunPowder");
+  eng::Instance* stick_ghost = ghost("object_it_DemoStick");
+  level.step();
+  powder->move_to(wire->x, wire->y);
+  w().create<battle::o_mineradius>(stick_ghost->x, stick_ghost->y)->alarm[0] = 30;
+  items::object_it_DemoWire* lit = static_cast<items::object_it_DemoWire*>(wire);
+  lit->light();
+  level.step(20);
+  EXPECT_TRUE(w().get(stick_ghost->id()));
+  ASSERT_TRUE(w().get(powder->id()));
+  EXPECT_EQ(powder->image_speed, 0) << "not caught";
+}
+
+TEST_F(Demolition, GunpowderLightsALooseWireTenFramesAfterItCaught) {
+  eng::Instance* powder = put("object_it_GunPowder", gx(), gy());
+  eng::Instance* wire = put("object_it_DemoWire", gx(20), gy());
+  level.step();
+  static_cast<items::object_it_GunPowder*>(powder)->catch_fire();
+  const eng::Id wire_id = wire->id();
+  level.step(10);
+  EXPECT_EQ(wire->image_index, 0) << "glowing, not yet burning";
+  level.step();
+  EXPECT_EQ(wire->image_index, 2);
+  level.step(40);
+  EXPECT_FALSE(w().get(powder->id())) << "burnt away to smoke";
+  EXPECT_TRUE(gone(wire_id) || w().get(wire_id)->image_index == 1);
+}
+
+}  // namespace
