@@ -18,7 +18,14 @@ class o_mineradius : public eng::Instance {
 };
 class o_miniradius : public eng::Instance {};
 class o_mnukeradius : public eng::Instance {};
-class o_sawfanradius : public eng::Instance {};
+// The saw fan's cut stays 2 frames.
+class o_sawfanradius : public eng::Instance {
+ public:
+  void on_create() override { alarm[0] = 2; }
+  void on_alarm(int timer) override {
+    if (timer == 0) destroy();
+  }
+};
 // Status areas: freeze, poison and fire.
 class o_FreezeMineRadius : public eng::Instance {};
 class o_PoisionMineRadius : public eng::Instance {};

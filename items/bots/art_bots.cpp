@@ -17,6 +17,9 @@ namespace {
 constexpr int kSize = 34;
 constexpr double kMid = kSize / 2.0;
 constexpr double kMask = 30;
+// The gun bots' outline is drawn in a little from the shell, so a shot or a
+// dart that leaves the muzzle 20 px out is clear of its own bot at any angle.
+constexpr double kGunBotMask = 22;
 
 // Two tracks along the body, under a round shell.
 void tracked(Canvas& c, Rgba shell, Rgba rim) {
@@ -42,19 +45,19 @@ void register_bot_art() {
     c.line(8, kMid, 26, kMid, 1, rgb(120, 126, 140));
     c.fill_circle(27, kMid, 3, rgb(255, 40, 30));
   });
-  item_sprite("s_item_turretbug", kSize, kSize, kMask, kMask, false, 1, [](Canvas& c, int) {
+  item_sprite("s_item_turretbug", kSize, kSize, kGunBotMask, kGunBotMask, false, 1, [](Canvas& c, int) {
     c.clear(kClear);
     tracked(c, rgb(110, 116, 84), rgb(160, 166, 120));
     c.fill_rect(kMid + 4, kMid - 2, 14, 4, kOutline);
     c.fill_rect(kMid + 5, kMid - 1, 12, 2, kSteel);
   });
-  item_sprite("s_item_medicbug", kSize, kSize, kMask, kMask, false, 1, [](Canvas& c, int) {
+  item_sprite("s_item_medicbug", kSize, kSize, kGunBotMask, kGunBotMask, false, 1, [](Canvas& c, int) {
     c.clear(kClear);
     tracked(c, rgb(240, 240, 240), rgb(255, 255, 255));
     c.fill_rect(kMid - 6, kMid - 2, 10, 4, rgb(220, 30, 30));
     c.fill_rect(kMid - 3, kMid - 5, 4, 10, rgb(220, 30, 30));
   });
-  item_sprite("s_item_guardbug", kSize, kSize, kMask, kMask, false, 1, [](Canvas& c, int) {
+  item_sprite("s_item_guardbug", kSize, kSize, kGunBotMask, kGunBotMask, false, 1, [](Canvas& c, int) {
     c.clear(kClear);
     tracked(c, rgb(50, 90, 170), rgb(110, 150, 220));
     c.fill_polygon({kMid - 6, kMid - 6, kMid + 2, kMid - 6, kMid + 2, kMid + 1, kMid - 2, kMid + 6,
@@ -73,6 +76,25 @@ void register_bot_art() {
     }
     c.fill_circle(kMid, kMid, 4, kHazard);
     c.fill_circle(kMid, kMid, 1.6, kOutline);
+  });
+  // The shots, flying right: a hot yellow slug, a longer blue tracer and a
+  // white dart with a red tip.
+  item_sprite("s_BugAmmo", 10, 6, 4, 4, false, 1, [](Canvas& c, int) {
+    c.clear(kClear);
+    c.fill_ellipse(5, 3, 4.5, 2.2, rgb(255, 200, 60));
+    c.fill_ellipse(6, 3, 2.5, 1.2, rgb(255, 250, 200));
+  });
+  item_sprite("s_GuardbotAmmo", 16, 6, 4, 4, false, 1, [](Canvas& c, int) {
+    c.clear(kClear);
+    c.fill_ellipse(8, 3, 7.5, 2, rgb(90, 160, 255));
+    c.fill_ellipse(11, 3, 3.5, 1.2, rgb(230, 245, 255));
+  });
+  item_sprite("s_medInjection", 14, 6, 4, 4, false, 1, [](Canvas& c, int) {
+    c.clear(kClear);
+    c.fill_rect(1, 1.5, 9, 3, rgb(245, 245, 245));
+    c.fill_rect(2, 2.2, 6, 1.6, rgb(80, 200, 255));
+    c.line(10, 3, 13.5, 3, 1, rgb(220, 30, 30));
+    c.fill_rect(0, 0.5, 1.5, 5, rgb(200, 200, 200));
   });
 }
 

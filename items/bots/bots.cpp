@@ -3,7 +3,6 @@
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "items/common/depths.h"
-#include "items/common/install_effects.h"
 
 namespace items {
 namespace {
@@ -47,18 +46,6 @@ const Placement& o_it_sawfan::placement() const {
   return p;
 }
 
-void o_it_sawfan::fields(eng::FieldVisitor& v) {
-  PlacedItem::fields(v);
-  v("life", life);
-  v("ssp", ssp);
-}
-
-void o_it_sawfan::install_effect(eng::Instance& self) {
-  dust_puff(self);
-  self.world().audio().play("snd_sniperfire");
-  scr_CreateGear(self);
-}
-
 void register_bots() {
   using battle::o_itemscollision;
   using eng::Kinds;
@@ -71,6 +58,16 @@ void register_bots() {
   Kinds::add<object_item_guardbug, o_itemscollision>("object_item_guardbug",
                                                      standing("s_item_guardbug"));
   Kinds::add<o_it_sawfan, o_itemscollision>("o_it_sawfan", standing("s_it_sawfan"));
+  // The controls are invisible deciders.
+  Kinds::add<o_DroidBug_Control>("o_DroidBug_Control", {.visible = false});
+  Kinds::add<o_TurretBugControl>("o_TurretBugControl", {.visible = false});
+  Kinds::add<o_MedBugControl>("o_MedBugControl", {.visible = false});
+  Kinds::add<o_GuardBugControl>("o_GuardBugControl", {.visible = false});
+  Kinds::add<o_BugAmmo, battle::o_ammocoll>("o_BugAmmo", {.sprite = "s_BugAmmo", .depth = -21});
+  Kinds::add<o_GuardbotAmmo, battle::o_ammocoll>("o_GuardbotAmmo",
+                                                 {.sprite = "s_GuardbotAmmo", .depth = -21});
+  Kinds::add<o_medInjection>("o_medInjection", {.sprite = "s_medInjection", .depth = -21});
+  register_bot_sounds();
 }
 
 }  // namespace items

@@ -1,0 +1,75 @@
+#include "items/bots/bot_kit.h"
+
+#include <array>
+
+#include "battle/day/gate_switch.h"
+#include "battle/effects/blast_effects.h"
+#include "battle/effects/combat_effects.h"
+#include "battle/horde/zombie.h"
+#include "battle/rules/collision_classes.h"
+#include "battle/rules/named_kinds.h"
+#include "engine/core/geometry.h"
+#include "engine/core/kinds.h"
+
+namespace items {
+namespace {
+
+constexpr double kEffectsAhead = 32;
+
+}  // namespace
+
+bool preparing(eng::World& w) { return w.exists<battle::object_maingateswitch>(); }
+
+battle::o_z01_idle* nearest_zombie(eng::World& w, double x, double y) {
+  return w.nearest<battle::o_z01_idle>(x, y);
+}
+
+bool line_clear(eng::World& w, const eng::Instance& self, double tx, double ty) {
+  return !w.on_line<battle::o_itemscollision>(self.x, self.y, tx, ty, &self) &&
+         !w.on_line<battle::o_wallcoll>(self.x, self.y, tx, ty, &self) &&
+         !w.on_line<battle::o_doorcoll>(self.x, self.y, tx, ty, &self);
+}
+
+void face(eng::Instance& self, double tx, double ty) {
+  const double a = eng::point_direction(self.x, self.y, tx, ty);
+  self.set_direction(a);
+  self.image_angle = a;
+}
+
+void close_options_on(eng::Instance& self) {
+  eng::World& w = self.world();
+  bool marked = false;
+  for (eng::Instance* m : battle::all_named(w, "o_touchitem")) {
+    if (self.bbox().contains(m->x, m->y) || (m->x == self.x && m->y == self.y)) marked = true;
+  }
+  if (!marked) return;
+  // The marker and the options it brought; OPEN and RECRUIT belong to others.
+  static constexpr std::array kOptions = {
+      "o_touchitem", "o_TimerC4Base", "o_c4Timer_StartBtn", "o_Timer_LeftBtn", "o_Timer_RightBtn",
+      "o_take",      "o_repair",      "o_reload",           "o_destroy"};
+  for (const char* name : kOptions) {
+    for (eng::Instance* in : battle::all_named(w, name)) in->destroy();
+  }
+}
+
+void leave_scorch(eng::Instance& self) {
+  const eng::KindId decal = eng::Kinds::find("o_minedecal");
+  if (decal != eng::kNoKind) self.world().create(decal, self.x, self.y);
+}
+
+void bot_explosion(eng::Instance& bot) {
+  eng::World& w = bot.world();
+  w.audio().play("snd_mineexplosion");
+  const double ex = bot.x + eng::lengthdir_x(kEffectsAhead, bot.image_angle);
+  const double ey = bot.y + eng::lengthdir_y(kEffectsAhead, bot.image_angle);
+  w.effects().create(eng::EffectKind::kSmoke, ex, ey, eng::EffectSize::kMedium, eng::c_white);
+  w.effects().create(eng::EffectKind::kFlare, ex, ey, eng::EffectSize::kLarge, eng::c_white);
+  w.effects().create(eng::EffectKind::kFirework, ex, ey, eng::EffectSize::kMedium, eng::c_white);
+  w.create<battle::o_smoke01>(bot.x, bot.y);
+  w.create<battle::o_msprk01>(bot.x, bot.y);
+  leave_scorch(bot);
+  close_options_on(bot);
+  bot.destroy();
+}
+
+}  // namespace items
