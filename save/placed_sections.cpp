@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "save/placed/bots_sections.h"
 #include "save/placed/explosives_sections.h"
 #include "save/reader.h"
 
@@ -54,11 +55,11 @@ constexpr std::array<PlacedSection, 55> kPlaced = {{
     {"object_it_DemoDetonator", write_demo_detonator, read_demo_detonator},
     {"object_it_DemoWire", write_demo_wire, read_demo_wire},
     {"object_it_GunPowder", write_gun_powder, read_gun_powder},
-    {"o_it_sawfan"},
-    {"object_item_droidbug"},
-    {"object_item_turretbug"},
-    {"object_item_medicbug"},
-    {"object_item_guardbug"},
+    {"o_it_sawfan", write_sawfans, read_sawfans},
+    {"object_item_droidbug", write_droidbugs, read_droidbugs},
+    {"object_item_turretbug", write_turretbots, read_turretbots},
+    {"object_item_medicbug", write_medicbots, read_medicbots},
+    {"object_item_guardbug", write_guardbots, read_guardbots},
     {"o_it_wrench"},
     {"o_it_assamo"},
     {"o_it_shotamo"},
