@@ -14,6 +14,12 @@ namespace items {
 inline constexpr double kBotStep = 5;  // pixels per obstacle-avoiding step
 inline constexpr double kShotAhead = 20;
 
+// Distances are reals from boxes at fractional places: a zombie set exactly
+// 200 px off counts as at 200, not a hair under.
+inline constexpr double kTolerance = 1e-6;
+inline bool below(double a, double b) { return a < b - kTolerance; }
+inline bool above(double a, double b) { return a > b + kTolerance; }
+
 // Whether the gate switch stands, that is whether it is the preparation phase.
 bool preparing(eng::World& w);
 

@@ -21,9 +21,10 @@ constexpr int kBlastLife = 30;
 
 // A zombie within `kContact` px of the bug's outline.
 bool zombie_in_contact(eng::World& w, const eng::Instance& bug) {
-  const eng::Box b = bug.bbox();
-  return w.in_rect<battle::o_z01_idle>(b.left - kContact, b.top - kContact, b.right + kContact,
-                                       b.bottom + kContact) != nullptr;
+  for (eng::Instance* z : w.list(eng::KindOf<battle::o_z01_idle>::id)) {
+    if (!above(eng::World::distance(bug, *z), kContact)) return true;
+  }
+  return false;
 }
 
 void blow_up(object_item_droidbug& bug) {
@@ -57,12 +58,12 @@ void object_item_droidbug::on_step() {
     image_speed = 0;
   } else if (z) {
     const double gap = eng::World::distance(*this, *z);
-    if (gap < kRange) {
+    if (below(gap, kRange)) {
       image_angle = direction();
       w.step_towards(*this, z->x, z->y, kBotStep);
       image_speed = 1;
       if (alarm[kDustTimer] == -1) alarm[kDustTimer] = kDustPeriod;
-    } else if (gap > kRange) {
+    } else if (above(gap, kRange)) {
       image_speed = 0;
     }
   }

@@ -39,7 +39,7 @@ void guard(object_item_guardbug& bot, object_sol_idle& owner) {
   eng::World& w = bot.world();
   o_z01_idle* z = nearest_zombie(w, owner.x, owner.y);
   if (!z) return;
-  if (eng::World::distance(bot, *z) >= kGuardRange) {
+  if (!below(eng::World::distance(bot, *z), kGuardRange)) {
     stand(bot);
     face(bot, owner.x, owner.y);
     return;
@@ -73,14 +73,14 @@ void run(object_item_guardbug& bot) {
     return;
   }
   const double d = eng::World::distance(bot, *owner);
-  if (d > kClose && d < kOutOfReach) {
+  if (above(d, kClose) && below(d, kOutOfReach)) {
     bot.image_speed = kWalkAnimation;
     w.step_towards(bot, owner->x, owner->y, kBotStep);
     bot.image_angle = bot.direction();
     if (bot.alarm[object_item_guardbug::kDustTimer] == -1) {
       bot.alarm[object_item_guardbug::kDustTimer] = static_cast<int>(w.random().integer(kDustMin, kDustMax));
     }
-  } else if (d <= kClose) {
+  } else if (!above(d, kClose)) {
     guard(bot, *owner);
   }
 }

@@ -40,7 +40,7 @@ void run(object_item_medicbug& bot, object_sol_idle& first) {
     w.step_towards(bot, patient->x, patient->y, kBotStep);
     bot.image_angle = bot.direction();
   };
-  if (d > kReach) {
+  if (above(d, kReach)) {
     walk();
   } else if (bot.ammo > 0) {
     if (line_clear(w, bot, patient->x, patient->y)) {

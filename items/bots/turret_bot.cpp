@@ -24,10 +24,10 @@ void run(object_item_turretbug& bot, battle::o_z01_idle& z) {
     bot.image_angle = to_z;
     bot.image_speed = 1;
   };
-  if (d > kFar && d < kOutOfReach) {
+  if (above(d, kFar) && below(d, kOutOfReach)) {
     walk(kBotStep);
-  } else if (d > kNear && d <= kFar && bot.ammo > 0) {
-    if (d < kFar && line_clear(w, bot, z.x, z.y)) {
+  } else if (above(d, kNear) && !above(d, kFar) && bot.ammo > 0) {
+    if (below(d, kFar) && line_clear(w, bot, z.x, z.y)) {
       bot.image_speed = 0;
       face(bot, z.x, z.y);
       if (bot.firing == 0) {
@@ -42,9 +42,9 @@ void run(object_item_turretbug& bot, battle::o_z01_idle& z) {
     } else {
       walk(kBotStep);
     }
-  } else if (d > kNear && d <= kFar) {
+  } else if (above(d, kNear) && !above(d, kFar)) {
     bot_explosion(bot);
-  } else if (d > 0 && d <= kNear) {
+  } else if (above(d, 0) && !above(d, kNear)) {
     bot.set_direction(to_z);
     walk(-kBotStep);
   }
