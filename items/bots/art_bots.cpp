@@ -45,26 +45,29 @@ void register_bot_art() {
     c.line(8, kMid, 26, kMid, 1, rgb(120, 126, 140));
     c.fill_circle(27, kMid, 3, rgb(255, 40, 30));
   });
-  item_sprite("s_item_turretbug", kSize, kSize, kGunBotMask, kGunBotMask, false, 1, [](Canvas& c, int) {
-    c.clear(kClear);
-    tracked(c, rgb(110, 116, 84), rgb(160, 166, 120));
-    c.fill_rect(kMid + 4, kMid - 2, 14, 4, kOutline);
-    c.fill_rect(kMid + 5, kMid - 1, 12, 2, kSteel);
-  });
-  item_sprite("s_item_medicbug", kSize, kSize, kGunBotMask, kGunBotMask, false, 1, [](Canvas& c, int) {
-    c.clear(kClear);
-    tracked(c, rgb(240, 240, 240), rgb(255, 255, 255));
-    c.fill_rect(kMid - 6, kMid - 2, 10, 4, rgb(220, 30, 30));
-    c.fill_rect(kMid - 3, kMid - 5, 4, 10, rgb(220, 30, 30));
-  });
-  item_sprite("s_item_guardbug", kSize, kSize, kGunBotMask, kGunBotMask, false, 1, [](Canvas& c, int) {
-    c.clear(kClear);
-    tracked(c, rgb(50, 90, 170), rgb(110, 150, 220));
-    c.fill_polygon({kMid - 6, kMid - 6, kMid + 2, kMid - 6, kMid + 2, kMid + 1, kMid - 2, kMid + 6,
-                    kMid - 6, kMid + 1},
-                   rgb(230, 200, 60));
-    c.fill_rect(kMid + 6, kMid - 1.5, 11, 3, kOutline);
-  });
+  item_sprite("s_item_turretbug", kSize, kSize, kGunBotMask, kGunBotMask, false, 1,
+              [](Canvas& c, int) {
+                c.clear(kClear);
+                tracked(c, rgb(110, 116, 84), rgb(160, 166, 120));
+                c.fill_rect(kMid + 4, kMid - 2, 14, 4, kOutline);
+                c.fill_rect(kMid + 5, kMid - 1, 12, 2, kSteel);
+              });
+  item_sprite("s_item_medicbug", kSize, kSize, kGunBotMask, kGunBotMask, false, 1,
+              [](Canvas& c, int) {
+                c.clear(kClear);
+                tracked(c, rgb(240, 240, 240), rgb(255, 255, 255));
+                c.fill_rect(kMid - 6, kMid - 2, 10, 4, rgb(220, 30, 30));
+                c.fill_rect(kMid - 3, kMid - 5, 4, 10, rgb(220, 30, 30));
+              });
+  item_sprite("s_item_guardbug", kSize, kSize, kGunBotMask, kGunBotMask, false, 1,
+              [](Canvas& c, int) {
+                c.clear(kClear);
+                tracked(c, rgb(50, 90, 170), rgb(110, 150, 220));
+                c.fill_polygon({kMid - 6, kMid - 6, kMid + 2, kMid - 6, kMid + 2, kMid + 1,
+                                kMid - 2, kMid + 6, kMid - 6, kMid + 1},
+                               rgb(230, 200, 60));
+                c.fill_rect(kMid + 6, kMid - 1.5, 11, 3, kOutline);
+              });
   // Saw fan: a toothed disc on a hub.
   item_sprite("s_it_sawfan", kSize, kSize, 30, 30, false, 1, [](Canvas& c, int) {
     c.clear(kClear);

@@ -78,7 +78,8 @@ void run(object_item_guardbug& bot) {
     w.step_towards(bot, owner->x, owner->y, kBotStep);
     bot.image_angle = bot.direction();
     if (bot.alarm[object_item_guardbug::kDustTimer] == -1) {
-      bot.alarm[object_item_guardbug::kDustTimer] = static_cast<int>(w.random().integer(kDustMin, kDustMax));
+      bot.alarm[object_item_guardbug::kDustTimer] =
+          static_cast<int>(w.random().integer(kDustMin, kDustMax));
     }
   } else if (!above(d, kClose)) {
     guard(bot, *owner);

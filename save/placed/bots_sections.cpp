@@ -32,9 +32,12 @@ struct KindKeys {
 };
 
 constexpr std::array kSawFanKeys = {
-    Key{"65566777777888888", Role::kX},        Key{"7653334", Role::kY},
-    Key{"74754455111", Role::kAngle},          Key{"76590087222", Role::kDirection},
-    Key{"21212444455", Role::kField, "placed"}, Key{"21177888", Role::kField, "life"},
+    Key{"65566777777888888", Role::kX},
+    Key{"7653334", Role::kY},
+    Key{"74754455111", Role::kAngle},
+    Key{"76590087222", Role::kDirection},
+    Key{"21212444455", Role::kField, "placed"},
+    Key{"21177888", Role::kField, "life"},
     Key{"6547474322324", Role::kField, "deductsaw"},
 };
 constexpr std::array kDroidBugKeys = {

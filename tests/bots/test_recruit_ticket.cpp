@@ -56,9 +56,9 @@ TEST_F(RecruitTicket, AtNineSoldiersItMakesTheTenthWithTheSoldierDefaults) {
                 recruit->knifeselect,
             0);
   const std::pair<double, double> counts[] = {
-      {recruit->mine, 1},        {recruit->minimine, 5},     {recruit->gas, 1},
+      {recruit->mine, 1},        {recruit->minimine, 5},      {recruit->gas, 1},
       {recruit->wrench, 1},      {recruit->machineammo, 200}, {recruit->shotgunammo, 10},
-      {recruit->sniperammo, 20}, {recruit->handgunammo, 10}, {recruit->grenade, 3},
+      {recruit->sniperammo, 20}, {recruit->handgunammo, 10},  {recruit->grenade, 3},
       {recruit->healthitem, 1},  {recruit->recruitticket, 0}, {recruit->turr_bug, 0}};
   for (const auto& [got, want] : counts) EXPECT_EQ(got, want);
   EXPECT_GE(recruit->Individual_ID, 100);
