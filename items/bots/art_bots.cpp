@@ -92,12 +92,13 @@ void register_bot_art() {
     c.fill_ellipse(8, 3, 7.5, 2, rgb(90, 160, 255));
     c.fill_ellipse(11, 3, 3.5, 1.2, rgb(230, 245, 255));
   });
-  item_sprite("s_medInjection", 14, 6, 4, 4, false, 1, [](Canvas& c, int) {
+  item_sprite("s_medInjection", 20, 8, 4, 4, false, 1, [](Canvas& c, int) {
     c.clear(kClear);
-    c.fill_rect(1, 1.5, 9, 3, rgb(245, 245, 245));
-    c.fill_rect(2, 2.2, 6, 1.6, rgb(80, 200, 255));
-    c.line(10, 3, 13.5, 3, 1, rgb(220, 30, 30));
-    c.fill_rect(0, 0.5, 1.5, 5, rgb(200, 200, 200));
+    c.fill_rect(2, 2, 12, 4, kOutline);
+    c.fill_rect(3, 2.6, 10, 2.8, rgb(245, 245, 245));
+    c.fill_rect(4, 3.2, 7, 1.6, rgb(80, 200, 255));
+    c.line(14, 4, 19.5, 4, 1.2, rgb(220, 30, 30));
+    c.fill_rect(0.5, 0.5, 2, 7, rgb(200, 200, 200));
   });
 }
 

@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "battle/day/gate_switch.h"
+#include "battle/horde/zombie.h"
 #include "battle/squad/soldier.h"
 #include "items/bots/bots.h"
 #include "items/recruit/recruit_ticket.h"
@@ -169,6 +171,36 @@ TEST(BotSections, ATicketSavedDuringItsFadeComesBackAsItsSoldierOnly) {
   auto loaded = saved_and_loaded(*w, folder);
   EXPECT_EQ(loaded->count<object_sol_idle>(), soldiers + 1);
   EXPECT_FALSE(loaded->exists<o_SoldierRecTicket>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BotSections, RestoredTheyActOnWithWhatTheyHad) {
+  Folder folder;
+  auto w = started(folder);
+  auto* fan = put<o_it_sawfan>(*w, 800, 1150, 0);
+  fan->life = 3;
+  auto* bot = put<object_item_turretbug>(*w, 800, 1000, 0);
+  bot->ammo = 12;
+  auto loaded = saved_and_loaded(*w, folder);
+  eng::World& l = *loaded;
+  l.run_frame();
+  // The gates opened, a zombie 150 px off the turret bot and others on the fan.
+  for (auto* g : l.all<battle::object_maingateswitch>()) g->destroy();
+  auto* bot_back = l.first<object_item_turretbug>();
+  auto* z = l.create<battle::o_z01_idle>(bot_back->bbox().right + 150 + 20, 1000);
+  z->set_status(&battle::o_z01_idle::Frozen);
+  z->alarm[battle::o_z01_idle::kFreezeTimer] = 100000;
+  const eng::Id fan_id = l.first<o_it_sawfan>()->id();
+  for (int frame = 0; frame < 4 && l.get(fan_id); ++frame) {
+    l.create<battle::o_z01_idle>(800, 1150);
+    l.run_frame();
+  }
+  EXPECT_EQ(l.get(fan_id), nullptr) << "three more frames of contact broke it";
+  EXPECT_LT(bot_back->ammo, 12);
+  EXPECT_GT(bot_back->ammo, 8);
 }
 
 }  // namespace
