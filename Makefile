@@ -34,7 +34,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/app/colony
+	$(BUILD)/app/colony
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -42,7 +42,7 @@ test: build
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DCOLONY_BENCH=ON -DCOLONY_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS) --target colony_bench
-	./$(BUILD)-bench/bench/colony_bench
+	$(BUILD)-bench/bench/colony_bench
 
 fuzz: deps
 	@for p in clang libclang-rt-dev; do \
