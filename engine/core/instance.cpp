@@ -32,14 +32,14 @@ const std::string kNoName;
 
 }  // namespace
 
-Instance::Instance() = default;
+Instance::Instance() {
+  for (Timer& t : alarm) t.owner_ = this;
+}
 Instance::~Instance() = default;
 
 const std::string& Instance::kind_name() const {
   return kind_ == kNoKind ? kNoName : Kinds::get(kind_).name;
 }
-
-bool Instance::is(KindId k) const { return Kinds::is_a(kind_, k); }
 
 void Instance::set_speed(double s) {
   speed_ = s;
@@ -74,6 +74,7 @@ void Instance::set_vspeed(double v) {
 void Instance::set_sprite(SpriteId s) {
   if (s == sprite_) return;
   sprite_ = s;
+  refresh_sprite_defs();
   spatial_dirty();
 }
 
@@ -82,28 +83,39 @@ void Instance::set_sprite(std::string_view name) { set_sprite(Sprites::require(n
 void Instance::set_mask(SpriteId s) {
   if (s == mask_) return;
   mask_ = s;
+  refresh_sprite_defs();
   spatial_dirty();
 }
 
-int Instance::image_number() const {
-  return sprite_ == kNoSprite ? 0 : Sprites::get(sprite_).frames;
+// The table's entries keep their addresses (a new definition under an old
+// name is written over the old entry), so these stay valid.
+void Instance::refresh_sprite_defs() {
+  sprite_def_ = sprite_ == kNoSprite ? nullptr : &Sprites::get(sprite_);
+  const SpriteId m = mask_ != kNoSprite ? mask_ : sprite_;
+  mask_def_ = m == kNoSprite ? nullptr : &Sprites::get(m);
+  box_ok_ = false;
 }
+
+int Instance::image_number() const { return sprite_def_ ? sprite_def_->frames : 0; }
 
 const std::string& Instance::sprite_name() const {
-  return sprite_ == kNoSprite ? kNoName : Sprites::get(sprite_).name;
+  return sprite_def_ ? sprite_def_->name : kNoName;
 }
 
-bool Instance::has_mask() const {
-  const SpriteId m = mask_ != kNoSprite ? mask_ : sprite_;
-  return m != kNoSprite && Sprites::get(m).mask.shape != Mask::Shape::kNone;
-}
+bool Instance::has_mask() const { return mask_def_ && mask_def_->mask.shape != Mask::Shape::kNone; }
 
-Box Instance::bbox() const { return bbox_at(x, y); }
+Box Instance::bbox() const {
+  if (!box_ok_ || box_generation_ != Sprites::generation()) {
+    box_ = bbox_at(x, y);
+    box_ok_ = true;
+    box_generation_ = Sprites::generation();
+  }
+  return box_;
+}
 
 Box Instance::bbox_at(double px, double py) const {
-  const SpriteId m = mask_ != kNoSprite ? mask_ : sprite_;
-  if (m == kNoSprite) return Box{px, py, px, py};
-  const SpriteDef& def = Sprites::get(m);
+  if (!mask_def_) return Box{px, py, px, py};
+  const SpriteDef& def = *mask_def_;
   const Mask& mask = def.mask;
   const double sx = image_xscale, sy = image_yscale;
   if (mask.shape == Mask::Shape::kNone) return Box{px, py, px, py};
@@ -156,7 +168,12 @@ void Instance::copy_common_state(const Instance& f) {
   speed_ = f.speed_, direction_ = f.direction_, hspeed_ = f.hspeed_, vspeed_ = f.vspeed_;
 }
 
+void Instance::timer_armed() {
+  if (!in_timed_ && world_) world_->note_timer(*this);
+}
+
 void Instance::spatial_dirty() {
+  box_ok_ = false;
   if (world_ && alive_ && active_ && !grid_dirty_) world_->mark_spatial_dirty(*this);
 }
 

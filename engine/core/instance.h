@@ -13,6 +13,7 @@ namespace eng {
 
 class World;
 class Instance;
+struct SpriteDef;
 class Draw;
 struct HttpReply;
 
@@ -36,21 +37,40 @@ class Tracked {
   Instance* owner_;
 };
 
+// Solidity, which the spatial index keeps a layer of. Reads and writes look
+// like a plain bool.
+class TrackedFlag {
+ public:
+  explicit TrackedFlag(Instance* owner, bool v = false) : v_(v), owner_(owner) {}
+  TrackedFlag(const TrackedFlag&) = delete;
+  TrackedFlag& operator=(const TrackedFlag& o) { return *this = o.v_; }
+  operator bool() const { return v_; }
+  inline TrackedFlag& operator=(bool v);
+
+ private:
+  bool v_;
+  Instance* owner_;
+};
+
 // One countdown timer: -1 idle, N > 0 runs N frames from now. Writing it
 // (re-arming or stopping) cancels a run that is pending in this frame.
+// An armed timer tells the world about its instance, so that the countdown
+// pass visits only instances that have one.
 class Timer {
  public:
+  Timer() = default;
+  Timer(const Timer&) = default;
   operator int() const { return value_; }
-  Timer& operator=(int v) {
-    value_ = v;
-    due_ = false;
-    return *this;
-  }
+  inline Timer& operator=(int v);
+  // Copies the count and a pending run (a kind change keeps both).
+  inline Timer& operator=(const Timer& o);
 
  private:
   friend class World;
+  friend class Instance;
   int value_ = -1;
   bool due_ = false;
+  Instance* owner_ = nullptr;
 };
 
 // What a kind starts with; changing an instance's kind applies these again.
@@ -76,7 +96,7 @@ class Instance {
   Id id() const { return id_; }
   KindId kind() const { return kind_; }
   const std::string& kind_name() const;
-  bool is(KindId k) const;
+  inline bool is(KindId k) const;  // defined with the kind table (kinds.h)
   template <class T>
   bool is() const;
   bool alive() const { return alive_; }
@@ -94,7 +114,7 @@ class Instance {
   double image_alpha = 1;
   int depth = 0;
   bool visible = true;
-  bool solid = false;
+  TrackedFlag solid{this};
   bool persistent = false;
   std::array<Timer, kTimerCount> alarm{};
 
@@ -119,10 +139,15 @@ class Instance {
   int image_number() const;   // frame count of the sprite, 0 without one
   const std::string& sprite_name() const;
 
-  // Collision box at the current place, or as if standing at (px, py).
+  // Collision box at the current place, or as if standing at (px, py). The
+  // box at the current place is kept until the place, scale, angle, sprite or
+  // mask changes.
   Box bbox() const;
   Box bbox_at(double px, double py) const;
   bool has_mask() const;
+  // The sprite table's entry for the mask (the sprite's when there is no
+  // mask of its own); null without either.
+  const SpriteDef* mask_def() const { return mask_def_; }
 
   // --- events ---
   virtual void on_create() {}
@@ -160,8 +185,12 @@ class Instance {
  private:
   friend class World;
   friend class Tracked;
+  friend class TrackedFlag;
+  friend class Timer;
   friend class SpatialGrid;
   void spatial_dirty();
+  void refresh_sprite_defs();
+  void timer_armed();
 
   World* world_ = nullptr;
   Id id_ = noone;
@@ -172,14 +201,43 @@ class Instance {
   double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
   SpriteId sprite_ = kNoSprite;
   SpriteId mask_ = kNoSprite;
+  const SpriteDef* sprite_def_ = nullptr;
+  const SpriteDef* mask_def_ = nullptr;
+  mutable Box box_;
+  mutable bool box_ok_ = false;
+  mutable int box_generation_ = -1;
+  bool in_timed_ = false;  // in the world's list of instances with timers to count
   std::vector<KindId> collision_kinds_;
   // Spatial index bookkeeping.
   bool grid_dirty_ = false;
   bool in_grid_ = false;
   bool grid_big_ = false;
+  bool grid_solid_ = false;  // solid when binned: in the solid layer
   int grid_c0_ = 0, grid_r0_ = 0, grid_c1_ = -1, grid_r1_ = -1;
   unsigned query_stamp_ = 0;
 };
+
+inline Timer& Timer::operator=(int v) {
+  value_ = v;
+  due_ = false;
+  if (v > 0 && owner_) owner_->timer_armed();
+  return *this;
+}
+
+inline Timer& Timer::operator=(const Timer& o) {
+  value_ = o.value_;
+  due_ = o.due_;
+  if ((value_ > 0 || due_) && owner_) owner_->timer_armed();
+  return *this;
+}
+
+inline TrackedFlag& TrackedFlag::operator=(bool v) {
+  if (v != v_) {
+    v_ = v;
+    owner_->spatial_dirty();
+  }
+  return *this;
+}
 
 inline Tracked& Tracked::operator=(double v) {
   if (v != v_) {

@@ -41,6 +41,11 @@ KindId Kinds::add_raw(std::string name, KindId parent, KindDefaults defaults,
   for (KindId p = parent; p != kNoKind; p = t.kinds[static_cast<size_t>(p)].parent) {
     k.ancestors.push_back(p);
   }
+  if (ancestry_.size() < t.kinds.size()) ancestry_.resize(t.kinds.size());
+  std::vector<std::uint64_t>& bits = ancestry_[static_cast<size_t>(id)];
+  bits.assign(
+      static_cast<size_t>(*std::max_element(k.ancestors.begin(), k.ancestors.end())) / 64 + 1, 0);
+  for (KindId a : k.ancestors) bits[static_cast<size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
   return id;
 }
 
@@ -57,11 +62,5 @@ KindId Kinds::find(std::string_view name) {
 const KindInfo& Kinds::get(KindId id) { return table().kinds.at(static_cast<size_t>(id)); }
 
 int Kinds::count() { return static_cast<int>(table().kinds.size()); }
-
-bool Kinds::is_a(KindId k, KindId ancestor) {
-  if (k == kNoKind || ancestor == kNoKind) return false;
-  const auto& a = get(k).ancestors;
-  return std::find(a.begin(), a.end(), ancestor) != a.end();
-}
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,10 +60,18 @@ class Kinds {
   static KindId find(std::string_view name);  // kNoKind when unknown
   static const KindInfo& get(KindId id);
   static int count();
-  // Is kind `k` the kind `ancestor` or one of its descendants?
-  static bool is_a(KindId k, KindId ancestor);
+  // Is kind `k` the kind `ancestor` or one of its descendants? Every grid
+  // query asks this of every instance it visits, so it is one bit test.
+  static bool is_a(KindId k, KindId ancestor) {
+    if (k < 0 || ancestor < 0 || static_cast<size_t>(k) >= ancestry_.size()) return false;
+    const std::vector<std::uint64_t>& bits = ancestry_[static_cast<size_t>(k)];
+    const size_t word = static_cast<size_t>(ancestor) / 64;
+    return word < bits.size() && ((bits[word] >> (ancestor % 64)) & 1) != 0;
+  }
 
  private:
+  // Per kind, a bit for itself and for each kind in its parent chain.
+  static inline std::vector<std::vector<std::uint64_t>> ancestry_;
   static KindId add_raw(std::string name, KindId parent, KindDefaults defaults,
                         std::function<std::unique_ptr<Instance>()> make);
   [[noreturn]] static void throw_unregistered_parent(const std::string& name);
@@ -72,6 +81,8 @@ template <class T>
 KindId kind_id() {
   return KindOf<T>::id;
 }
+
+inline bool Instance::is(KindId k) const { return Kinds::is_a(kind_, k); }
 
 template <class T>
 bool Instance::is() const {

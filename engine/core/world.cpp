@@ -17,9 +17,9 @@ struct Shape {
 
 Shape shape_at(const Instance& i, double px, double py) {
   Shape s;
-  s.box = i.bbox_at(px, py);
-  const SpriteId m = i.mask_index() != kNoSprite ? i.mask_index() : i.sprite_index();
-  if (m != kNoSprite && Sprites::get(m).mask.shape == Mask::Shape::kCircle) {
+  s.box = px == i.x && py == i.y ? i.bbox() : i.bbox_at(px, py);
+  const SpriteDef* m = i.mask_def();
+  if (m && m->mask.shape == Mask::Shape::kCircle) {
     s.circle = true;
     s.cx = (s.box.left + s.box.right) / 2;
     s.cy = (s.box.top + s.box.bottom) / 2;
@@ -239,19 +239,49 @@ void World::run_frame() {
   if (pending_room_ != kNoRoom) switch_room();
 }
 
+void World::note_timer(Instance& inst) {
+  inst.in_timed_ = true;
+  timed_.push_back(&inst);
+}
+
+// Only instances with a timer armed (or a run left pending) are visited;
+// counting down needs no order, running goes by creation order.
 void World::run_timers() {
-  const size_t n = instances_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Instance& in = *instances_[i];
-    if (!in.alive() || !in.active()) continue;
-    for (Timer& t : in.alarm) {
+  due_slots_.clear();
+  size_t keep = 0;
+  for (Instance* in : timed_) {
+    if (!in->alive_) {
+      in->in_timed_ = false;
+      continue;
+    }
+    if (!in->active_) {
+      timed_[keep++] = in;
+      continue;
+    }
+    bool due = false, armed = false;
+    for (Timer& t : in->alarm) {
       if (t.value_ > 0 && --t.value_ == 0) t.due_ = true;
+      due |= t.due_;
+      armed |= t.value_ > 0;
+    }
+    if (due) due_slots_.push_back(in->slot_);
+    if (armed) {
+      timed_[keep++] = in;
+    } else {
+      in->in_timed_ = false;
     }
   }
-  for (size_t i = 0; i < n; ++i) {
+  timed_.resize(keep);
+  std::sort(due_slots_.begin(), due_slots_.end());
+  due_slots_.erase(std::unique(due_slots_.begin(), due_slots_.end()), due_slots_.end());
+  for (const size_t i : due_slots_) {
     for (int k = 0; k < kTimerCount; ++k) {
       Instance* in = instances_[i].get();  // may have changed kind meanwhile
-      if (!in->alive() || !in->active()) break;
+      if (!in->alive() || !in->active()) {
+        // Deactivated with runs still pending: they run once it is back.
+        if (in->alive()) in->timer_armed();
+        break;
+      }
       Timer& t = in->alarm[static_cast<size_t>(k)];
       if (!t.due_) continue;
       t.due_ = false;
@@ -267,7 +297,7 @@ void World::run_presses() {
   if (!f.pressed && !f.released) return;
   flush_spatial();
   std::vector<Instance*> hits;
-  grid_.query(Box{f.x, f.y, f.x + 1, f.y + 1}, [&](Instance& in) {
+  grid_.query(SpatialGrid::kEverything, Box{f.x, f.y, f.x + 1, f.y + 1}, [&](Instance& in) {
     if (shape_contains(shape_at(in, in.x, in.y), f.x, f.y)) hits.push_back(&in);
   });
   std::sort(hits.begin(), hits.end(), by_id);
@@ -318,6 +348,7 @@ void World::run_collisions() {
 }
 
 void World::sweep() {
+  std::erase_if(timed_, [](const Instance* in) { return !in->alive_; });
   if (!graveyard_.empty()) graveyard_.clear();
   size_t w = 0;
   for (size_t r = 0; r < instances_.size(); ++r) {
@@ -336,8 +367,7 @@ void World::draw_frame() {
   for (auto& p : instances_) {
     if (p->alive() && p->active() && p->visible) draw_order_.push_back(p.get());
   }
-  std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  depth_order_.sort(draw_order_);
   for (Instance* in : draw_order_) {
     if (in->alive()) in->on_draw(draw_);
   }
@@ -393,6 +423,7 @@ void World::apply_defaults(Instance& inst, const KindInfo& info) {
   const KindDefaults& d = info.defaults;
   inst.sprite_ = d.sprite.empty() ? kNoSprite : Sprites::require(d.sprite);
   inst.mask_ = d.mask.empty() ? kNoSprite : Sprites::require(d.mask);
+  inst.refresh_sprite_defs();
   inst.depth = d.depth;
   inst.visible = d.visible;
   inst.solid = d.solid;
@@ -419,6 +450,12 @@ Instance* World::create(KindId kind, double px, double py,
   instances_.push_back(std::move(owned));
   by_id_.emplace(in.id_, &in);
   add_to_lists(in);
+  for (const Timer& t : in.alarm) {
+    if (t.value_ > 0) {
+      note_timer(in);
+      break;
+    }
+  }
   if (setup) setup(in);
   in.on_create();
   return get(in.id_) ? &in : nullptr;
@@ -513,6 +550,12 @@ void World::flush_spatial() {
   dirty_.clear();
 }
 
+int World::kind_layer(KindId kind, const std::vector<Instance*>& members) {
+  flush_spatial();
+  const int layer = grid_.kind_layer(kind);
+  return layer >= 0 ? layer : grid_.add_kind_layer(kind, members);
+}
+
 template <class Test>
 Instance* World::first_hit(KindId kind, const Box& broad, const Instance* exclude, Test&& test) {
   const auto& l = list(kind);
@@ -523,11 +566,10 @@ Instance* World::first_hit(KindId kind, const Box& broad, const Instance* exclud
     }
     return nullptr;
   }
-  flush_spatial();
   Instance* best = nullptr;
-  grid_.query(broad, [&](Instance& in) {
+  grid_.query(kind_layer(kind, l), broad, [&](Instance& in) {
     if (&in == exclude || (best && in.id() > best->id())) return;
-    if (in.is(kind) && test(in)) best = &in;
+    if (test(in)) best = &in;
   });
   return best;
 }
@@ -543,9 +585,8 @@ void World::all_hits(KindId kind, const Box& broad, const Instance* exclude, Tes
     }
     return;
   }
-  flush_spatial();
-  grid_.query(broad, [&](Instance& in) {
-    if (&in != exclude && in.is(kind) && test(in)) out.push_back(&in);
+  grid_.query(kind_layer(kind, l), broad, [&](Instance& in) {
+    if (&in != exclude && test(in)) out.push_back(&in);
   });
   std::sort(out.begin(), out.end(), by_id);
 }
@@ -619,9 +660,11 @@ bool World::anything_within(const Instance& self, double r) {
   const Box me = self.bbox();
   flush_spatial();
   bool found = false;
-  grid_.query(Box{me.left - r, me.top - r, me.right + r, me.bottom + r}, [&](Instance& in) {
-    if (!found && &in != &self && in.has_mask() && box_gap(me, in.bbox()) <= r) found = true;
-  });
+  grid_.query(SpatialGrid::kEverything, Box{me.left - r, me.top - r, me.right + r, me.bottom + r},
+              [&](Instance& in) {
+                if (!found && &in != &self && in.has_mask() && box_gap(me, in.bbox()) <= r)
+                  found = true;
+              });
   return found;
 }
 
@@ -630,7 +673,7 @@ bool World::place_free(const Instance& self, double px, double py) {
   const Shape me = shape_at(self, px, py);
   flush_spatial();
   bool blocked = false;
-  grid_.query(me.box, [&](Instance& in) {
+  grid_.query(SpatialGrid::kSolid, me.box, [&](Instance& in) {
     if (!blocked && &in != &self && in.solid && in.has_mask() &&
         shapes_overlap(me, shape_at(in, in.x, in.y))) {
       blocked = true;

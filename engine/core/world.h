@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/core/depth_order.h"
 #include "engine/core/instance.h"
 #include "engine/core/kinds.h"
 #include "engine/core/random.h"
@@ -252,6 +253,7 @@ class World {
 
   // --- bookkeeping used by Instance ---
   void mark_spatial_dirty(Instance& inst);
+  void note_timer(Instance& inst);
   size_t instance_count() const;  // live instances, active or not
   // Every live instance, active or not, in creation order.
   std::vector<Instance*> instances() const;
@@ -263,6 +265,8 @@ class World {
   void remove_from_lists(Instance& inst);
   void register_instance(Instance& inst);
   void apply_defaults(Instance& inst, const KindInfo& info);
+  // The grid layer that answers place queries for a kind, made on first need.
+  int kind_layer(KindId kind, const std::vector<Instance*>& members);
   template <class Test>
   Instance* first_hit(KindId kind, const Box& broad, const Instance* exclude, Test&& test);
   template <class Test>
@@ -284,6 +288,8 @@ class World {
   std::vector<std::vector<Instance*>> lists_;         // per kind, incl. descendants
   std::unordered_map<Id, Instance*> by_id_;
   std::vector<Instance*> dirty_;
+  std::vector<Instance*> timed_;   // may have an armed or pending timer
+  std::vector<size_t> due_slots_;  // of instances with a timer to run this frame
   SpatialGrid grid_;
   Id next_id_ = 100000;
   long frame_ = 0;
@@ -309,6 +315,7 @@ class World {
   DisplayList display_;
   Draw draw_{display_};
   std::vector<Instance*> draw_order_;
+  DepthOrder depth_order_;
 };
 
 }  // namespace eng

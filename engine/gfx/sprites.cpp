@@ -10,7 +10,6 @@ namespace {
 struct Table {
   std::deque<SpriteDef> defs;  // deque: references stay valid as it grows
   std::unordered_map<std::string, SpriteId> by_name;
-  int generation = 0;
 };
 
 Table& table() {
@@ -27,7 +26,7 @@ SpriteId Sprites::add(SpriteDef def) {
     def.mask = Mask::box(0, 0, def.width, def.height, def.mask.rotates);
   }
   if (def.frames < 1) def.frames = 1;
-  ++t.generation;
+  ++generation_;
   auto it = t.by_name.find(def.name);
   if (it != t.by_name.end()) {
     t.defs[it->second] = std::move(def);
@@ -54,7 +53,5 @@ SpriteId Sprites::require(std::string_view name) {
 const SpriteDef& Sprites::get(SpriteId id) { return table().defs.at(static_cast<size_t>(id)); }
 
 int Sprites::count() { return static_cast<int>(table().defs.size()); }
-
-int Sprites::generation() { return table().generation; }
 
 }  // namespace eng

@@ -61,8 +61,12 @@ class Sprites {
   static SpriteId require(std::string_view name);  // throws when unknown
   static const SpriteDef& get(SpriteId id);
   static int count();
-  // Bumped whenever a definition changes, so painted caches can be dropped.
-  static int generation();
+  // Bumped whenever a definition changes, so painted caches (and the boxes
+  // that instances keep) can be dropped.
+  static int generation() { return generation_; }
+
+ private:
+  static inline int generation_ = 0;
 };
 
 }  // namespace eng
