@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -206,7 +207,9 @@ class Instance {
   mutable Box box_;
   mutable bool box_ok_ = false;
   mutable int box_generation_ = -1;
-  bool in_timed_ = false;  // in the world's list of instances with timers to count
+  bool in_timed_ = false;
+  std::uint8_t events_ = 0xFF;  // the kind's EventBit overrides  // in the world's list of
+                                // instances with timers to count
   std::vector<KindId> collision_kinds_;
   // Spatial index bookkeeping.
   bool grid_dirty_ = false;

@@ -21,7 +21,7 @@ Table& table() {
 }  // namespace
 
 KindId Kinds::add_raw(std::string name, KindId parent, KindDefaults defaults,
-                      std::function<std::unique_ptr<Instance>()> make) {
+                      std::function<std::unique_ptr<Instance>()> make, std::uint8_t events) {
   Table& t = table();
   KindId id;
   if (auto it = t.by_name.find(name); it != t.by_name.end()) {
@@ -37,6 +37,7 @@ KindId Kinds::add_raw(std::string name, KindId parent, KindDefaults defaults,
   k.parent = parent;
   k.defaults = std::move(defaults);
   k.make = std::move(make);
+  k.events = events;
   k.ancestors = {id};
   for (KindId p = parent; p != kNoKind; p = t.kinds[static_cast<size_t>(p)].parent) {
     k.ancestors.push_back(p);

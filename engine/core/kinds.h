@@ -17,6 +17,42 @@ struct KindOf {
   static inline KindId id = kNoKind;
 };
 
+// The events a kind's class overrides; the world skips the others (their
+// defaults do nothing) without touching the instance.
+enum EventBit : std::uint8_t {
+  kBeginStepEvent = 1,
+  kStepEvent = 2,
+  kEndStepEvent = 4,
+  kOutsideRoomEvent = 8,
+  kAsyncEvent = 16,
+  kDrawGuiEvent = 32,
+};
+
+// Found from the class itself: an override changes the class that the member
+// pointer's type names.
+template <class T>
+constexpr std::uint8_t overridden_events() {
+  std::uint8_t m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::on_begin_step), void (Instance::*)()>) {
+    m |= kBeginStepEvent;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::on_step), void (Instance::*)()>) m |= kStepEvent;
+  if constexpr (!std::is_same_v<decltype(&T::on_end_step), void (Instance::*)()>) {
+    m |= kEndStepEvent;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::on_outside_room), void (Instance::*)()>) {
+    m |= kOutsideRoomEvent;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::on_async_http),
+                                void (Instance::*)(const HttpReply&)>) {
+    m |= kAsyncEvent;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::on_draw_gui), void (Instance::*)(Draw&)>) {
+    m |= kDrawGuiEvent;
+  }
+  return m;
+}
+
 struct KindInfo {
   KindId id = kNoKind;
   std::string name;
@@ -24,6 +60,7 @@ struct KindInfo {
   KindDefaults defaults;
   std::function<std::unique_ptr<Instance>()> make;
   std::vector<KindId> ancestors;  // itself first, then its parent chain
+  std::uint8_t events = 0xFF;     // EventBit of the events the class overrides
 };
 
 // The one table of object kinds. A kind's parent is also its C++ base class,
@@ -38,8 +75,9 @@ class Kinds {
       parent = KindOf<Parent>::id;
       if (parent == kNoKind) throw_unregistered_parent(name);
     }
-    const KindId id = add_raw(std::move(name), parent, std::move(defaults),
-                              [] { return std::unique_ptr<Instance>(new T()); });
+    const KindId id = add_raw(
+        std::move(name), parent, std::move(defaults),
+        [] { return std::unique_ptr<Instance>(new T()); }, overridden_events<T>());
     KindOf<T>::id = id;
     return id;
   }
@@ -73,7 +111,7 @@ class Kinds {
   // Per kind, a bit for itself and for each kind in its parent chain.
   static inline std::vector<std::vector<std::uint64_t>> ancestry_;
   static KindId add_raw(std::string name, KindId parent, KindDefaults defaults,
-                        std::function<std::unique_ptr<Instance>()> make);
+                        std::function<std::unique_ptr<Instance>()> make, std::uint8_t events);
   [[noreturn]] static void throw_unregistered_parent(const std::string& name);
 };
 

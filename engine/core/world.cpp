@@ -190,8 +190,7 @@ void World::run_frame() {
   if (http_) {
     for (const HttpReply& reply : http_->poll(http_wait_)) {
       for (size_t i = 0; i < instances_.size(); ++i) {
-        Instance* in = instances_[i].get();
-        if (in->alive() && in->active()) in->on_async_http(reply);
+        if (runs_[i] & kAsyncEvent) instances_[i]->on_async_http(reply);
       }
     }
   }
@@ -211,23 +210,20 @@ void World::run_frame() {
   }
   // 2. Begin step.
   for (size_t i = 0; i < instances_.size(); ++i) {
-    Instance* in = instances_[i].get();
-    if (in->alive() && in->active()) in->on_begin_step();
+    if (runs_[i] & kBeginStepEvent) instances_[i]->on_begin_step();
   }
   run_timers();
   run_presses();
   // 5. Step.
   for (size_t i = 0; i < instances_.size(); ++i) {
-    Instance* in = instances_[i].get();
-    if (in->alive() && in->active()) in->on_step();
+    if (runs_[i] & kStepEvent) instances_[i]->on_step();
   }
   run_motion();
   effects_.step();
   run_collisions();
   // 7. End step.
   for (size_t i = 0; i < instances_.size(); ++i) {
-    Instance* in = instances_[i].get();
-    if (in->alive() && in->active()) in->on_end_step();
+    if (runs_[i] & kEndStepEvent) instances_[i]->on_end_step();
   }
   sweep();
   if (drawing_) draw_frame();
@@ -321,8 +317,8 @@ void World::run_motion() {
   }
   const Box room{0, 0, room_w_, room_h_};
   for (size_t i = 0; i < instances_.size(); ++i) {
+    if (!(runs_[i] & kOutsideRoomEvent)) continue;
     Instance* in = instances_[i].get();
-    if (!in->alive() || !in->active()) continue;
     Box b = in->bbox();
     if (b.empty()) b = Box{in->x, in->y, in->x + 1e-9, in->y + 1e-9};
     if (!b.overlaps(room)) in->on_outside_room();
@@ -353,11 +349,15 @@ void World::sweep() {
   size_t w = 0;
   for (size_t r = 0; r < instances_.size(); ++r) {
     if (!instances_[r]->alive()) continue;
-    if (w != r) instances_[w] = std::move(instances_[r]);
+    if (w != r) {
+      instances_[w] = std::move(instances_[r]);
+      runs_[w] = runs_[r];
+    }
     instances_[w]->slot_ = w;
     ++w;
   }
   instances_.resize(w);
+  runs_.resize(w);
 }
 
 void World::draw_frame() {
@@ -374,7 +374,7 @@ void World::draw_frame() {
   effects_.draw(draw_);
   draw_.set_gui(true);
   for (Instance* in : draw_order_) {
-    if (in->alive()) in->on_draw_gui(draw_);
+    if (in->alive() && (in->events_ & kDrawGuiEvent)) in->on_draw_gui(draw_);
   }
   draw_.set_gui(false);
   sweep();  // a draw event may destroy
@@ -428,6 +428,7 @@ void World::apply_defaults(Instance& inst, const KindInfo& info) {
   inst.visible = d.visible;
   inst.solid = d.solid;
   inst.persistent = d.persistent;
+  inst.events_ = info.events;
 }
 
 Instance* World::create(KindId kind, double px, double py) { return create(kind, px, py, {}); }
@@ -448,6 +449,7 @@ Instance* World::create(KindId kind, double px, double py,
   apply_defaults(in, info);
   in.slot_ = instances_.size();
   instances_.push_back(std::move(owned));
+  runs_.push_back(in.events_);
   by_id_.emplace(in.id_, &in);
   add_to_lists(in);
   for (const Timer& t : in.alarm) {
@@ -465,6 +467,7 @@ void World::destroy(Instance& inst, bool run_event) {
   if (!inst.alive_) return;
   if (inst.active_) remove_from_lists(inst);
   inst.alive_ = false;
+  runs_[inst.slot_] = 0;
   by_id_.erase(inst.id_);
   if (run_event) inst.on_destroy();
 }
@@ -491,6 +494,7 @@ Instance* World::change(Instance& inst, KindId kind, bool run_events) {
   instances_[fresh.slot_] = std::move(owned);
   by_id_[fresh.id_] = &fresh;
   if (fresh.active_) add_to_lists(fresh);
+  runs_[fresh.slot_] = fresh.active_ ? fresh.events_ : 0;
   if (run_events) fresh.on_create();
   return fresh.alive_ ? &fresh : nullptr;
 }
@@ -499,11 +503,13 @@ void World::deactivate(Instance& inst) {
   if (!inst.alive_ || !inst.active_) return;
   remove_from_lists(inst);
   inst.active_ = false;
+  runs_[inst.slot_] = 0;
 }
 
 void World::activate(Instance& inst) {
   if (!inst.alive_ || inst.active_) return;
   inst.active_ = true;
+  runs_[inst.slot_] = inst.events_;
   add_to_lists(inst);
 }
 

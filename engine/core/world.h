@@ -284,6 +284,9 @@ class World {
   void clamp_view();
 
   std::vector<std::unique_ptr<Instance>> instances_;  // creation order
+  // Per slot, the events its instance takes (none while dead or inactive),
+  // so the passes skip instances without touching them.
+  std::vector<std::uint8_t> runs_;
   std::vector<std::unique_ptr<Instance>> graveyard_;  // old objects of changed kinds
   std::vector<std::vector<Instance*>> lists_;         // per kind, incl. descendants
   std::unordered_map<Id, Instance*> by_id_;

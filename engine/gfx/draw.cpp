@@ -36,7 +36,8 @@ void Draw::sprite_ext(SpriteId s, double frame, double x, double y, double xscal
   double wrapped = std::isfinite(frame) ? std::fmod(std::floor(frame), frames) : 0.0;
   if (wrapped < 0) wrapped += frames;
   const int f = static_cast<int>(wrapped);
-  out_.cmds.push_back(SpriteCmd{s, f, vx(x), vy(y), xscale, yscale, angle, blend, alpha});
+  out_.cmds.emplace_back(std::in_place_type<SpriteCmd>,
+                         SpriteCmd{s, f, vx(x), vy(y), xscale, yscale, angle, blend, alpha});
 }
 
 void Draw::text(double x, double y, std::string_view s) {
