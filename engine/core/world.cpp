@@ -344,10 +344,13 @@ void World::run_collisions() {
 }
 
 void World::sweep() {
+  if (first_dead_ == kNoneDead) return;
   std::erase_if(timed_, [](const Instance* in) { return !in->alive_; });
-  if (!graveyard_.empty()) graveyard_.clear();
-  size_t w = 0;
-  for (size_t r = 0; r < instances_.size(); ++r) {
+  graveyard_.clear();
+  // Slots before the first death stay where they are.
+  size_t w = std::min(first_dead_, instances_.size());
+  first_dead_ = kNoneDead;
+  for (size_t r = w; r < instances_.size(); ++r) {
     if (!instances_[r]->alive()) continue;
     if (w != r) {
       instances_[w] = std::move(instances_[r]);
@@ -468,6 +471,7 @@ void World::destroy(Instance& inst, bool run_event) {
   if (inst.active_) remove_from_lists(inst);
   inst.alive_ = false;
   runs_[inst.slot_] = 0;
+  first_dead_ = std::min(first_dead_, inst.slot_);
   by_id_.erase(inst.id_);
   if (run_event) inst.on_destroy();
 }
@@ -490,6 +494,7 @@ Instance* World::change(Instance& inst, KindId kind, bool run_events) {
   fresh.visible = info.defaults.visible;
   if (inst.active_) remove_from_lists(inst);
   inst.alive_ = false;
+  first_dead_ = std::min(first_dead_, inst.slot_);
   graveyard_.push_back(std::move(instances_[inst.slot_]));
   instances_[fresh.slot_] = std::move(owned);
   by_id_[fresh.id_] = &fresh;
@@ -599,11 +604,18 @@ void World::all_hits(KindId kind, const Box& broad, const Instance* exclude, Tes
 
 Instance* World::nearest(KindId kind, double px, double py, const Instance* exclude) const {
   Instance* best = nullptr;
-  double best_d = 0;
+  double best_d = 0, reject = 0;
   for (Instance* in : list(kind)) {
     if (in == exclude) continue;
+    // Plainly farther than the best so far, by the square of the distance;
+    // the rest are compared exactly as before, so ties come out the same.
+    const double dx = in->x - px, dy = in->y - py;
+    if (best && dx * dx + dy * dy > reject) continue;
     const double d = point_distance(px, py, in->x, in->y);
-    if (!best || d < best_d) best = in, best_d = d;
+    if (!best || d < best_d) {
+      best = in, best_d = d;
+      reject = d * d * (1 + 1e-9) + 1e-300;
+    }
   }
   return best;
 }

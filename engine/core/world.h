@@ -288,7 +288,11 @@ class World {
   // so the passes skip instances without touching them.
   std::vector<std::uint8_t> runs_;
   std::vector<std::unique_ptr<Instance>> graveyard_;  // old objects of changed kinds
-  std::vector<std::vector<Instance*>> lists_;         // per kind, incl. descendants
+  // The lowest slot that died since the last sweep; a frame without deaths
+  // sweeps nothing.
+  static constexpr size_t kNoneDead = static_cast<size_t>(-1);
+  size_t first_dead_ = kNoneDead;
+  std::vector<std::vector<Instance*>> lists_;  // per kind, incl. descendants
   std::unordered_map<Id, Instance*> by_id_;
   std::vector<Instance*> dirty_;
   std::vector<Instance*> timed_;   // may have an armed or pending timer
