@@ -9,12 +9,9 @@ namespace {
 // Sizes are pixels on the 784 x 512 view.
 const std::vector<FontDef>& table() {
   static const std::vector<FontDef> t = {
-      {"font_default", "DejaVuSans.ttf", 12},
-      {"font_ammo", "DejaVuSans-Bold.ttf", 14},
-      {"font_Acme", "DejaVuSans-Bold.ttf", 30},
-      {"font_Slots", "DejaVuSansMono-Bold.ttf", 20},
-      {"fnt_Tutorial", "DejaVuSans.ttf", 15},
-      {"fnt_mainmenu", "DejaVuSans-Bold.ttf", 16},
+      {"font_default", "DejaVuSans.ttf", 12},   {"font_ammo", "DejaVuSans-Bold.ttf", 14},
+      {"font_Acme", "DejaVuSans-Bold.ttf", 30}, {"font_Slots", "DejaVuSansMono-Bold.ttf", 20},
+      {"fnt_Tutorial", "DejaVuSans.ttf", 15},   {"fnt_mainmenu", "DejaVuSans-Bold.ttf", 16},
   };
   return t;
 }

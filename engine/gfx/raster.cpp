@@ -49,6 +49,12 @@ SpriteCache& sprite_cache() {
   return c;
 }
 
+// One frame at a time: the sprite cache and the frame buffer are shared.
+std::mutex& raster_mutex() {
+  static std::mutex mu;
+  return mu;
+}
+
 Pixel colour_pixel(Colour c, double alpha) {
   return premultiplied(colour_red(c), colour_green(c), colour_blue(c), alpha);
 }
@@ -56,26 +62,14 @@ Pixel colour_pixel(Colour c, double alpha) {
 class Painter {
  public:
   Painter(double scale, const PixelView& dst)
-      : s_(scale), dst_(dst), res_(std::clamp(static_cast<int>(std::ceil(scale - 1e-9)), 1, 8)) {}
+      : s_(scale), dst_(dst), res_(sprite_resolution(scale)) {}
 
   void operator()(const SpriteCmd& c) {
-    if (c.sprite < 0 || c.sprite >= Sprites::count() || c.alpha <= 0) return;
-    const SpriteDef& def = Sprites::get(c.sprite);
-    int frame = c.frame % def.frames;
-    if (frame < 0) frame += def.frames;
-    const Bitmap& bmp = sprite_cache().get(c.sprite, frame, res_);
-    const double rad = degtorad(c.angle);
-    const double cs = std::cos(rad), sn = std::sin(rad);
-    // Sprite space to view space: scale, then turn counter-clockwise on screen.
-    const double m00 = cs * c.xscale, m01 = sn * c.yscale;
-    const double m10 = -sn * c.xscale, m11 = cs * c.yscale;
+    int frame = 0;
     Affine a;
-    a.a = s_ * m00 / res_, a.b = s_ * m01 / res_;
-    a.c = s_ * m10 / res_, a.d = s_ * m11 / res_;
-    a.tx = s_ * (c.x - m00 * def.xorig - m01 * def.yorig);
-    a.ty = s_ * (c.y - m10 * def.xorig - m11 * def.yorig);
+    if (!place_sprite(c, s_, res_, frame, a)) return;
     draw_bitmap(
-        bmp, a,
+        sprite_cache().get(c.sprite, frame, res_), a,
         Modulate::from(colour_red(c.blend), colour_green(c.blend), colour_blue(c.blend), c.alpha),
         dst_);
   }
@@ -131,14 +125,40 @@ class Painter {
 
 }  // namespace
 
+int sprite_resolution(double scale) {
+  return std::clamp(static_cast<int>(std::ceil(scale - 1e-9)), 1, 8);
+}
+
+const Bitmap& sprite_bitmap(SpriteId id, int frame, int res) {
+  static const Bitmap none;
+  if (id < 0 || id >= Sprites::count()) return none;
+  std::lock_guard lock(raster_mutex());
+  return sprite_cache().get(id, frame, res);
+}
+
+bool place_sprite(const SpriteCmd& c, double scale, int res, int& frame, Affine& a) {
+  if (c.sprite < 0 || c.sprite >= Sprites::count() || c.alpha <= 0) return false;
+  const SpriteDef& def = Sprites::get(c.sprite);
+  frame = c.frame % def.frames;
+  if (frame < 0) frame += def.frames;
+  const double rad = degtorad(c.angle);
+  const double cs = std::cos(rad), sn = std::sin(rad);
+  // Sprite space to view space: scale, then turn counter-clockwise on screen.
+  const double m00 = cs * c.xscale, m01 = sn * c.yscale;
+  const double m10 = -sn * c.xscale, m11 = cs * c.yscale;
+  a.a = scale * m00 / res, a.b = scale * m01 / res;
+  a.c = scale * m10 / res, a.d = scale * m11 / res;
+  a.tx = scale * (c.x - m00 * def.xorig - m01 * def.yorig);
+  a.ty = scale * (c.y - m10 * def.xorig - m11 * def.yorig);
+  return true;
+}
+
 void rasterise(const DisplayList& frame, double scale, Image& out) {
   if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
   scale = std::min(scale, 16.0);
   const int w = std::max(1, static_cast<int>(std::lround(kViewWidth * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(kViewHeight * scale)));
-  // One frame at a time: the sprite cache and the frame buffer are shared.
-  static std::mutex mu;
-  std::lock_guard lock(mu);
+  std::lock_guard lock(raster_mutex());
   static std::vector<Pixel> buffer;
   buffer.assign(static_cast<size_t>(w) * static_cast<size_t>(h),
                 pack_pixel(colour_red(frame.background), colour_green(frame.background),

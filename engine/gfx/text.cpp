@@ -291,6 +291,15 @@ void trim_text_cache() {
 }
 
 void draw_text(const TextCmd& cmd, double scale, const PixelView& dst) {
+  static thread_local std::vector<TextLine> lines;
+  lay_out_text(cmd, scale, lines);
+  const Modulate mod = Modulate::from(colour_red(cmd.colour), colour_green(cmd.colour),
+                                      colour_blue(cmd.colour), cmd.alpha);
+  for (const TextLine& l : lines) draw_bitmap(*l.bitmap, l.transform, mod, dst);
+}
+
+void lay_out_text(const TextCmd& cmd, double scale, std::vector<TextLine>& out) {
+  out.clear();
   if (cmd.text.empty() || cmd.alpha <= 0 || cmd.xscale == 0 || cmd.yscale == 0 || !(scale > 0)) {
     return;
   }
@@ -331,9 +340,6 @@ void draw_text(const TextCmd& cmd, double scale, const PixelView& dst) {
     width_fix = 1 / a.a;
     a.a = a.d = 1;
   }
-  const Modulate mod = Modulate::from(colour_red(cmd.colour), colour_green(cmd.colour),
-                                      colour_blue(cmd.colour), cmd.alpha);
-
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     if (layout.lines[i].empty()) continue;
     const Bitmap* bmp = e.render(f, font_key, layout.lines[i]);
@@ -343,7 +349,7 @@ void draw_text(const TextCmd& cmd, double scale, const PixelView& dst) {
     const double ly = top + static_cast<double>(i) * sep;
     a.tx = scale * (cmd.x + m00 * lx + m01 * ly);
     a.ty = scale * (cmd.y + m10 * lx + m11 * ly);
-    draw_bitmap(*bmp, a, mod, dst);
+    out.push_back({bmp, a, font_key + "|" + layout.lines[i]});
   }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/types.h"
 #include "engine/gfx/bitmap.h"
+#include "engine/gfx/blit.h"
 #include "engine/gfx/display_list.h"
 
 namespace eng {
@@ -17,6 +20,17 @@ double text_height(FontId font, std::string_view text);
 // Draws a text command into a frame of 784*scale x 512*scale pixels. Glyphs
 // are rendered at the on-screen size, so scaled-up text stays sharp.
 void draw_text(const TextCmd& cmd, double scale, const PixelView& dst);
+
+// One line of a text command as draw_text draws it: white glyphs
+// (premultiplied), where they land in a frame of 784*scale x 512*scale
+// pixels, and a name that stays the same while the picture does. The bitmap
+// lives until the next trim_text_cache.
+struct TextLine {
+  const Bitmap* bitmap = nullptr;
+  Affine transform;
+  std::string key;
+};
+void lay_out_text(const TextCmd& cmd, double scale, std::vector<TextLine>& out);
 
 // Forgets rendered lines that the last frame did not use once the cache has
 // grown large; the rasteriser calls it once per frame.

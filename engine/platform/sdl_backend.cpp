@@ -16,9 +16,6 @@ namespace {
 constexpr const char* kTitle = "Colony";
 constexpr std::uint32_t kLongPressMs = 600;
 constexpr double kLongPressSlop = 12;  // view pixels a long press may wander
-// Past three times the view (a maximised 4K window) frames are drawn at 3x and
-// stretched by the renderer: drawing every pixel on one core would cost too much.
-constexpr double kMaxRenderScale = 3;
 
 // SDL's error text, on one line.
 std::string sdl_error() {
@@ -67,6 +64,7 @@ SdlBackend::~SdlBackend() { close(); }
 
 void SdlBackend::close() {
   mixer_.close();
+  painter_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -120,6 +118,11 @@ bool SdlBackend::open(std::string& error) {
     close();
     return false;
   }
+  SDL_RendererInfo info{};
+  accelerated_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  painter_ = std::make_unique<SdlPainter>(renderer_, 1);
   SDL_StopTextInput();  // on until a prompt asks for it
   std::string why;
   if (!mixer_.open(&why)) std::fprintf(stderr, "colony: no sound (%s)\n", why.c_str());
@@ -239,23 +242,38 @@ bool SdlBackend::pump(Input& input) {
 }
 
 void SdlBackend::show(const DisplayList& frame) {
+  draw(frame);
+  SDL_RenderPresent(renderer_);
+}
+
+// With a GPU the frame is drawn at the window's size into the letterbox that
+// the logical size sets; without one, at the view's size into a texture that
+// is then scaled to the window.
+void SdlBackend::draw(const DisplayList& frame) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-  rasterise(frame, std::min(Letterbox::fit(w, h).scale, kMaxRenderScale), image_);
-  if (!texture_ || texture_w_ != image_.width || texture_h_ != image_.height) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                 image_.width, image_.height);
-    texture_w_ = image_.width, texture_h_ = image_.height;
+  if (accelerated_) {
+    SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    painter_->set_scale(Letterbox::fit(w, h).scale);
+    painter_->draw(frame);
+    return;
+  }
+  if (!texture_) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 kViewWidth, kViewHeight);
+    texture_w_ = kViewWidth, texture_h_ = kViewHeight;
     if (!texture_) {
       std::fprintf(stderr, "colony: cannot make the frame texture: %s\n", sdl_error().c_str());
       return;
     }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
   }
-  SDL_UpdateTexture(texture_, nullptr, image_.rgba.data(), image_.width * 4);
+  SDL_SetRenderTarget(renderer_, texture_);
+  painter_->draw(frame);
+  SDL_SetRenderTarget(renderer_, nullptr);
   copy_to_window();
-  SDL_RenderPresent(renderer_);
 }
 
 void SdlBackend::copy_to_window() {
@@ -281,7 +299,8 @@ bool SdlBackend::read_window(Image& out) {
   if (!renderer_) return false;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-  copy_to_window();  // the back buffer is undefined after a present: draw it again
+  draw(last_frame_);  // the back buffer is undefined after a present: draw it again
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read the whole window, bars too
   out.width = w, out.height = h;
   out.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
   const bool ok =

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/mixer.h"
 #include "engine/gfx/raster.h"
 #include "engine/platform/backend.h"
+#include "engine/platform/sdl_renderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -17,7 +19,9 @@ union SDL_Event;
 namespace eng {
 
 // The game in a desktop or phone window: SDL2 video, audio and input, frames
-// drawn by the software rasteriser and shown letterboxed. Dialogs are SDL
+// drawn through SDL's accelerated renderer at the window's size, letterboxed
+// by the renderer's logical size. Without a GPU, SDL's software renderer
+// draws the frame at the view's own size and the picture is scaled once. Dialogs are SDL
 // message boxes, except the text prompt, which is drawn over the last frame.
 class SdlBackend : public Backend, public Platform {
  public:
@@ -59,14 +63,16 @@ class SdlBackend : public Backend, public Platform {
   int touch_slot(std::int64_t id) const;
   void window_to_view(double wx, double wy, double& vx, double& vy) const;
   void show(const DisplayList& frame);
+  void draw(const DisplayList& frame);
   void copy_to_window();
   void close();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* texture_ = nullptr;  // the view-sized picture without a GPU
   int texture_w_ = 0, texture_h_ = 0;
-  Image image_;
+  bool accelerated_ = false;
+  std::unique_ptr<SdlPainter> painter_;
   DisplayList last_frame_;
   Mixer mixer_;
   bool video_ = false;
