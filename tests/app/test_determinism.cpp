@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::uint64_t kFightDigest = 0x44aac296c76d2ddcULL;
+constexpr std::uint64_t kFightDigest = 0xcc87bd792a9fbe3eULL;
 
 std::uint64_t fnv1a(const std::string& s) {
   std::uint64_t h = 14695981039346656037ULL;
