@@ -14,6 +14,7 @@ using eng::Canvas;
 
 void draw_wall(eng::Instance& w, eng::Draw& d, eng::Colour face, eng::Colour edge) {
   const eng::Box b = w.bbox();
+  d.set_ground(true);  // walls stand all day: painted once with the ground
   d.set_alpha(1);
   d.set_colour(edge);
   d.rectangle(b.left, b.top, b.right - 1, b.bottom - 1, false);
@@ -26,6 +27,7 @@ void draw_wall(eng::Instance& w, eng::Draw& d, eng::Colour face, eng::Colour edg
   } else {
     for (double y = b.top + 32; y < b.bottom - 8; y += 32) d.line(b.left + 3, y, b.right - 4, y);
   }
+  d.set_ground(false);
 }
 
 void register_sprites() {
@@ -80,6 +82,7 @@ void object_coll02::on_draw(eng::Draw& d) {
 void o_ground::on_draw(eng::Draw& d) {
   // Outside: dirt with darker patches; inside the perimeter: a concrete yard.
   const eng::World& w = world();
+  d.set_ground(true);
   d.set_alpha(1);
   d.set_colour(eng::make_colour_rgb(92, 84, 58));
   d.rectangle(0, 0, w.room_width(), w.room_height(), false);
@@ -94,6 +97,7 @@ void o_ground::on_draw(eng::Draw& d) {
   d.set_colour(eng::make_colour_rgb(100, 100, 95));
   for (double gx = x + 64; gx < x + image_xscale; gx += 64) d.line(gx, y, gx, y + image_yscale);
   for (double gy = y + 64; gy < y + image_yscale; gy += 64) d.line(x, gy, x + image_xscale, gy);
+  d.set_ground(false);
 }
 
 void register_level_fixtures() {

@@ -366,6 +366,8 @@ void World::sweep() {
 void World::draw_frame() {
   const Colour bg = room_ == kNoRoom ? c_black : Rooms::get(room_).background;
   draw_.begin_frame(view_, bg);
+  display_.room_width = room_w_;
+  display_.room_height = room_h_;
   draw_order_.clear();
   for (auto& p : instances_) {
     if (p->alive() && p->active() && p->visible) draw_order_.push_back(p.get());

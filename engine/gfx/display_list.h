@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -72,8 +73,32 @@ using DrawCmd = std::variant<SpriteCmd, TextCmd, RectCmd, LineCmd, CircleCmd, Gl
 
 struct DisplayList {
   Colour background = c_black;
+  // The room's ground (floor, grid, walls): drawn under everything else, in
+  // room pixels, and the same from frame to frame while the room stands, so
+  // a backend may paint it once and copy the view's part of it.
+  std::vector<DrawCmd> ground;
+  double view_x = 0, view_y = 0;  // the view's corner in the room
+  double room_width = kViewWidth, room_height = kViewHeight;
   std::vector<DrawCmd> cmds;
-  void clear() { cmds.clear(); }
+  void clear() {
+    ground.clear();
+    cmds.clear();
+  }
 };
+
+// The command moved by (dx, dy) pixels.
+inline DrawCmd shifted(DrawCmd cmd, double dx, double dy) {
+  std::visit(
+      [&](auto& c) {
+        using T = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<T, RectCmd> || std::is_same_v<T, LineCmd>) {
+          c.x1 += dx, c.y1 += dy, c.x2 += dx, c.y2 += dy;
+        } else {
+          c.x += dx, c.y += dy;
+        }
+      },
+      cmd);
+  return cmd;
+}
 
 }  // namespace eng

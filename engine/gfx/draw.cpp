@@ -14,7 +14,10 @@ void Draw::begin_frame(const View& view, Colour background) {
   texts_.clear();
   view_x_ = view.x;
   view_y_ = view.y;
+  out_.view_x = view.x;
+  out_.view_y = view.y;
   gui_ = false;
+  ground_ = false;
   font_ = 0;
   colour_ = c_white;
   alpha_ = 1;
@@ -36,8 +39,8 @@ void Draw::sprite_ext(SpriteId s, double frame, double x, double y, double xscal
   double wrapped = std::isfinite(frame) ? std::fmod(std::floor(frame), frames) : 0.0;
   if (wrapped < 0) wrapped += frames;
   const int f = static_cast<int>(wrapped);
-  out_.cmds.emplace_back(std::in_place_type<SpriteCmd>,
-                         SpriteCmd{s, f, vx(x), vy(y), xscale, yscale, angle, blend, alpha});
+  out().emplace_back(std::in_place_type<SpriteCmd>,
+                     SpriteCmd{s, f, vx(x), vy(y), xscale, yscale, angle, blend, alpha});
 }
 
 void Draw::text(double x, double y, std::string_view s) {
@@ -70,23 +73,23 @@ void Draw::text_ext_transformed(double x, double y, std::string_view s, double s
   t.sep = sep;
   t.width = width;
   texts_.push_back(DrawnText{t.x, t.y, t.text});
-  out_.cmds.push_back(std::move(t));
+  out().push_back(std::move(t));
 }
 
 void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
-  out_.cmds.push_back(RectCmd{vx(x1), vy(y1), vx(x2), vy(y2), colour_, alpha_, outline});
+  out().push_back(RectCmd{vx(x1), vy(y1), vx(x2), vy(y2), colour_, alpha_, outline});
 }
 
 void Draw::line(double x1, double y1, double x2, double y2, double width) {
-  out_.cmds.push_back(LineCmd{vx(x1), vy(y1), vx(x2), vy(y2), width, colour_, alpha_});
+  out().push_back(LineCmd{vx(x1), vy(y1), vx(x2), vy(y2), width, colour_, alpha_});
 }
 
 void Draw::circle(double x, double y, double r, bool outline) {
-  out_.cmds.push_back(CircleCmd{vx(x), vy(y), r, colour_, alpha_, outline});
+  out().push_back(CircleCmd{vx(x), vy(y), r, colour_, alpha_, outline});
 }
 
 void Draw::glow(double x, double y, double r, Colour c, double alpha) {
-  out_.cmds.push_back(GlowCmd{vx(x), vy(y), r, c, alpha});
+  out().push_back(GlowCmd{vx(x), vy(y), r, c, alpha});
 }
 
 }  // namespace eng

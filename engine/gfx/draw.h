@@ -27,6 +27,9 @@ class Draw {
   void begin_frame(const View& view, Colour background);
   void set_gui(bool gui) { gui_ = gui; }
   bool gui() const { return gui_; }
+  // While on, drawing goes to the room's ground layer (see DisplayList):
+  // only for what stays put while the room stands.
+  void set_ground(bool ground) { ground_ = ground; }
 
   // --- state ---
   void set_font(FontId f) { font_ = f; }
@@ -62,13 +65,15 @@ class Draw {
   const std::vector<DrawnText>& texts() const { return texts_; }
 
  private:
-  double vx(double x) const { return gui_ ? x : x - view_x_; }
-  double vy(double y) const { return gui_ ? y : y - view_y_; }
+  double vx(double x) const { return gui_ || ground_ ? x : x - view_x_; }
+  double vy(double y) const { return gui_ || ground_ ? y : y - view_y_; }
+  std::vector<DrawCmd>& out() { return ground_ && !gui_ ? out_.ground : out_.cmds; }
 
   DisplayList& out_;
   std::vector<DrawnText> texts_;
   double view_x_ = 0, view_y_ = 0;
   bool gui_ = false;
+  bool ground_ = false;
   FontId font_ = 0;
   Colour colour_ = c_white;
   double alpha_ = 1;

@@ -94,12 +94,18 @@ class Painter {
   // Line ends are pixel centres, so a one-pixel line on whole coordinates
   // fills exactly one row or column of pixels.
   void operator()(const LineCmd& c) {
+    const double pad = c.width + 1;
+    if (outside(std::min(c.x1, c.x2) - pad, std::min(c.y1, c.y2) - pad, std::max(c.x1, c.x2) + pad,
+                std::max(c.y1, c.y2) + pad)) {
+      return;
+    }
     const Contour q = thick_line_contour(s_ * (c.x1 + 0.5), s_ * (c.y1 + 0.5), s_ * (c.x2 + 0.5),
                                          s_ * (c.y2 + 0.5), s_ * c.width);
     if (!q.empty()) fill_contours({q}, FillRule::kNonZero, colour_pixel(c.colour, c.alpha), dst_);
   }
 
   void operator()(const CircleCmd& c) {
+    if (outside(c.x - c.r - 1, c.y - c.r - 1, c.x + c.r + 1, c.y + c.r + 1)) return;
     const Pixel p = colour_pixel(c.colour, c.alpha);
     if (c.outline) {
       fill_ring(s_ * c.x, s_ * c.y, s_ * (c.r - 0.5), s_ * (c.r + 0.5), p, dst_);
@@ -114,6 +120,11 @@ class Painter {
   }
 
  private:
+  // Is the box (view pixels) wholly off the frame? Shapes across a whole room
+  // cost nothing where the view does not see them.
+  bool outside(double l, double t, double r, double b) const {
+    return r * s_ < 0 || b * s_ < 0 || l * s_ > dst_.width || t * s_ > dst_.height;
+  }
   void box(double l, double t, double r, double b, Pixel p) {
     fill_box(s_ * l, s_ * t, s_ * r, s_ * b, p, dst_);
   }
@@ -121,6 +132,80 @@ class Painter {
   double s_;
   PixelView dst_;
   int res_;  // sprite pixels are painted at this many bitmap pixels each
+};
+
+// Feeds a command's every field to a hash, so the ground can tell a frame
+// whose ground is the one it painted.
+struct GroundHash {
+  std::uint64_t h = 14695981039346656037ULL;
+  void add(std::uint64_t v) {
+    h ^= v;
+    h *= 1099511628211ULL;
+  }
+  void add(double v) { add(std::bit_cast<std::uint64_t>(v)); }
+  void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
+  void add(bool v) { add(static_cast<std::uint64_t>(v)); }
+  void operator()(const SpriteCmd& c) {
+    add(c.sprite), add(c.frame), add(c.x), add(c.y), add(c.xscale), add(c.yscale);
+    add(c.angle), add(c.blend), add(c.alpha);
+  }
+  void operator()(const TextCmd& c) {
+    for (char ch : c.text) add(static_cast<int>(ch));
+    add(c.font), add(c.x), add(c.y), add(static_cast<int>(c.halign));
+    add(static_cast<int>(c.valign)), add(c.colour), add(c.alpha), add(c.xscale), add(c.yscale);
+    add(c.angle), add(c.sep), add(c.width);
+  }
+  void operator()(const RectCmd& c) {
+    add(c.x1), add(c.y1), add(c.x2), add(c.y2), add(c.colour), add(c.alpha), add(c.outline);
+  }
+  void operator()(const LineCmd& c) {
+    add(c.x1), add(c.y1), add(c.x2), add(c.y2), add(c.width), add(c.colour), add(c.alpha);
+  }
+  void operator()(const CircleCmd& c) {
+    add(c.x), add(c.y), add(c.r), add(c.colour), add(c.alpha), add(c.outline);
+  }
+  void operator()(const GlowCmd& c) { add(c.x), add(c.y), add(c.r), add(c.colour), add(c.alpha); }
+};
+
+// The room's ground painted whole, once, at the frame's scale; each frame
+// copies the view's part of it. Rooms too large to keep at this scale draw
+// their ground directly.
+class GroundCache {
+ public:
+  void draw(const DisplayList& f, double scale, const PixelView& dst) {
+    if (f.ground.empty()) return;
+    GroundHash hash;
+    for (const DrawCmd& c : f.ground) std::visit(hash, c);
+    hash.add(scale), hash.add(f.room_width), hash.add(f.room_height), hash.add(f.background);
+    const double w = std::ceil(f.room_width * scale), h = std::ceil(f.room_height * scale);
+    if (!(w > 0 && h > 0 && w * h <= kMaxPixels)) {
+      Painter painter(scale, dst);
+      for (const DrawCmd& c : f.ground) std::visit(painter, shifted(c, -f.view_x, -f.view_y));
+      return;
+    }
+    if (hash.h != key_ || pixels_.empty()) {
+      key_ = hash.h;
+      width_ = static_cast<int>(w), height_ = static_cast<int>(h);
+      pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_),
+                     pack_pixel(colour_red(f.background), colour_green(f.background),
+                                colour_blue(f.background), 255));
+      Painter painter(scale, PixelView{pixels_.data(), width_, height_, width_});
+      for (const DrawCmd& c : f.ground) std::visit(painter, c);
+    }
+    const long ox = std::lround(f.view_x * scale), oy = std::lround(f.view_y * scale);
+    const long x0 = std::max(0L, -ox), x1 = std::min<long>(dst.width, width_ - ox);
+    if (x1 <= x0) return;
+    for (long y = std::max(0L, -oy); y < dst.height && y + oy < height_; ++y) {
+      std::memcpy(dst.row(static_cast<int>(y)) + x0, pixels_.data() + (y + oy) * width_ + ox + x0,
+                  static_cast<size_t>(x1 - x0) * sizeof(Pixel));
+    }
+  }
+
+ private:
+  static constexpr double kMaxPixels = 16.0 * 1024 * 1024;
+  std::uint64_t key_ = 0;
+  int width_ = 0, height_ = 0;
+  std::vector<Pixel> pixels_;
 };
 
 }  // namespace
@@ -165,6 +250,8 @@ void rasterise(const DisplayList& frame, double scale, Image& out) {
                            colour_blue(frame.background), 255));
   const PixelView view{buffer.data(), w, h, w};
   trim_text_cache();
+  static GroundCache ground;
+  ground.draw(frame, scale, view);
   Painter painter(scale, view);
   for (const DrawCmd& cmd : frame.cmds) std::visit(painter, cmd);
 

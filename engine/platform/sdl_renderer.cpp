@@ -91,7 +91,13 @@ void SdlPainter::draw(const DisplayList& frame) {
   const SDL_FRect all{0, 0, kViewWidth, kViewHeight};
   SDL_RenderFillRectF(renderer_, &all);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawCmd& cmd : frame.cmds) {
+  for (const DrawCmd& cmd : frame.ground) command(shifted(cmd, -frame.view_x, -frame.view_y));
+  for (const DrawCmd& cmd : frame.cmds) command(cmd);
+  if (frame_ % 30 == 0) drop_unused();
+}
+
+void SdlPainter::command(const DrawCmd& cmd) {
+  {
     if (const auto* s = std::get_if<SpriteCmd>(&cmd)) {
       sprite(*s);
     } else if (const auto* tx = std::get_if<TextCmd>(&cmd)) {
@@ -116,7 +122,6 @@ void SdlPainter::draw(const DisplayList& frame) {
       glow(*g);
     }
   }
-  if (frame_ % 30 == 0) drop_unused();
 }
 
 SdlPainter::Cached& SdlPainter::texture_for(std::uint64_t key, const Bitmap& bmp) {

@@ -38,6 +38,7 @@ class SdlPainter {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the bitmap's content box
     long used = 0;
   };
+  void command(const DrawCmd& cmd);
   void sprite(const SpriteCmd& c);
   void text(const TextCmd& c);
   void rect(double l, double t, double r, double b, Colour colour, double alpha);
