@@ -12,6 +12,7 @@
 #include "engine/gfx/canvas_impl.h"
 #include "engine/gfx/coverage.h"
 #include "engine/gfx/sprites.h"
+#include "engine/gfx/still_sprites.h"
 #include "engine/gfx/text.h"
 
 namespace eng {
@@ -61,17 +62,24 @@ Pixel colour_pixel(Colour c, double alpha) {
 
 class Painter {
  public:
-  Painter(double scale, const PixelView& dst)
-      : s_(scale), dst_(dst), res_(sprite_resolution(scale)) {}
+  Painter(double scale, const PixelView& dst, StillSprites* still = nullptr)
+      : s_(scale), dst_(dst), res_(sprite_resolution(scale)), still_(still) {}
 
   void operator()(const SpriteCmd& c) {
     int frame = 0;
     Affine a;
     if (!place_sprite(c, s_, res_, frame, a)) return;
-    draw_bitmap(
-        sprite_cache().get(c.sprite, frame, res_), a,
-        Modulate::from(colour_red(c.blend), colour_green(c.blend), colour_blue(c.blend), c.alpha),
-        dst_);
+    const Modulate mod =
+        Modulate::from(colour_red(c.blend), colour_green(c.blend), colour_blue(c.blend), c.alpha);
+    const Bitmap& bmp = sprite_cache().get(c.sprite, frame, res_);
+    if (still_) {
+      const std::uint64_t key = (static_cast<std::uint64_t>(c.sprite) << 32) ^
+                                (static_cast<std::uint64_t>(frame) << 8) ^
+                                static_cast<std::uint64_t>(res_);
+      still_->draw(key, bmp, a, mod, dst_);
+    } else {
+      draw_bitmap(bmp, a, mod, dst_);
+    }
   }
 
   void operator()(const TextCmd& c) { draw_text(c, s_, dst_); }
@@ -132,6 +140,7 @@ class Painter {
   double s_;
   PixelView dst_;
   int res_;  // sprite pixels are painted at this many bitmap pixels each
+  StillSprites* still_;
 };
 
 // Feeds a command's every field to a hash, so the ground can tell a frame
@@ -252,8 +261,19 @@ void rasterise(const DisplayList& frame, double scale, Image& out) {
   trim_text_cache();
   static GroundCache ground;
   ground.draw(frame, scale, view);
-  Painter painter(scale, view);
+  // Still sprites are kept for frames of one size; a shot at another scale
+  // between two window frames starts afresh.
+  static StillSprites still;
+  static double still_scale = 0;
+  static int still_generation = -1;
+  if (still_scale != scale || still_generation != Sprites::generation()) {
+    still = StillSprites();
+    still_scale = scale;
+    still_generation = Sprites::generation();
+  }
+  Painter painter(scale, view, &still);
   for (const DrawCmd& cmd : frame.cmds) std::visit(painter, cmd);
+  still.next_frame();
 
   out.width = w;
   out.height = h;
