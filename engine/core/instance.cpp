@@ -33,7 +33,10 @@ const std::string kNoName;
 }  // namespace
 
 Instance::Instance() {
-  for (Timer& t : alarm) t.owner_ = this;
+  for (size_t k = 0; k < alarm.size(); ++k) {
+    alarm[k].owner_ = this;
+    alarm[k].index_ = static_cast<std::uint8_t>(k);
+  }
 }
 Instance::~Instance() = default;
 

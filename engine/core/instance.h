@@ -71,6 +71,7 @@ class Timer {
   friend class Instance;
   int value_ = -1;
   bool due_ = false;
+  std::uint8_t index_ = 0;  // which of its instance's timers
   Instance* owner_ = nullptr;
 };
 
@@ -192,6 +193,7 @@ class Instance {
   void spatial_dirty();
   void refresh_sprite_defs();
   void timer_armed();
+  inline void timer_written(int index, bool armed, bool due);
 
   World* world_ = nullptr;
   Id id_ = noone;
@@ -207,9 +209,11 @@ class Instance {
   mutable Box box_;
   mutable bool box_ok_ = false;
   mutable int box_generation_ = -1;
-  bool in_timed_ = false;
-  std::uint8_t events_ = 0xFF;  // the kind's EventBit overrides  // in the world's list of
-                                // instances with timers to count
+  std::uint8_t events_ = 0xFF;  // the kind's EventBit overrides
+  bool in_timed_ = false;       // in the world's list of instances with timers to count
+  // A bit per timer: armed (above 0), and with a run due in this frame; the
+  // countdown looks at these timers only.
+  std::uint16_t armed_ = 0, due_mask_ = 0;
   std::vector<KindId> collision_kinds_;
   // Spatial index bookkeeping.
   bool grid_dirty_ = false;
@@ -220,17 +224,24 @@ class Instance {
   unsigned query_stamp_ = 0;
 };
 
+inline void Instance::timer_written(int index, bool armed, bool due) {
+  const unsigned bit = 1u << index;
+  armed_ = static_cast<std::uint16_t>(armed ? armed_ | bit : armed_ & ~bit);
+  due_mask_ = static_cast<std::uint16_t>(due ? due_mask_ | bit : due_mask_ & ~bit);
+  if ((armed || due) && !in_timed_) timer_armed();
+}
+
 inline Timer& Timer::operator=(int v) {
   value_ = v;
   due_ = false;
-  if (v > 0 && owner_) owner_->timer_armed();
+  if (owner_) owner_->timer_written(index_, v > 0, false);
   return *this;
 }
 
 inline Timer& Timer::operator=(const Timer& o) {
   value_ = o.value_;
   due_ = o.due_;
-  if ((value_ > 0 || due_) && owner_) owner_->timer_armed();
+  if (owner_) owner_->timer_written(index_, value_ > 0, due_);
   return *this;
 }
 

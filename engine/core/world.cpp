@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/gfx/sprites.h"
@@ -254,14 +255,17 @@ void World::run_timers() {
       timed_[keep++] = in;
       continue;
     }
-    bool due = false, armed = false;
-    for (Timer& t : in->alarm) {
-      if (t.value_ > 0 && --t.value_ == 0) t.due_ = true;
-      due |= t.due_;
-      armed |= t.value_ > 0;
+    for (unsigned m = in->armed_; m != 0; m &= m - 1) {
+      const int k = std::countr_zero(m);
+      Timer& t = in->alarm[static_cast<size_t>(k)];
+      if (--t.value_ == 0) {
+        t.due_ = true;
+        in->armed_ = static_cast<std::uint16_t>(in->armed_ & ~(1u << k));
+        in->due_mask_ = static_cast<std::uint16_t>(in->due_mask_ | (1u << k));
+      }
     }
-    if (due) due_slots_.push_back(in->slot_);
-    if (armed) {
+    if (in->due_mask_ != 0) due_slots_.push_back(in->slot_);
+    if (in->armed_ != 0) {
       timed_[keep++] = in;
     } else {
       in->in_timed_ = false;
@@ -278,9 +282,10 @@ void World::run_timers() {
         if (in->alive()) in->timer_armed();
         break;
       }
+      if (!(in->due_mask_ & (1u << k))) continue;
       Timer& t = in->alarm[static_cast<size_t>(k)];
-      if (!t.due_) continue;
       t.due_ = false;
+      in->due_mask_ = static_cast<std::uint16_t>(in->due_mask_ & ~(1u << k));
       if (t.value_ != 0) continue;
       t.value_ = -1;
       in->on_alarm(k);
@@ -457,12 +462,7 @@ Instance* World::create(KindId kind, double px, double py,
   runs_.push_back(in.events_);
   by_id_.emplace(in.id_, &in);
   add_to_lists(in);
-  for (const Timer& t : in.alarm) {
-    if (t.value_ > 0) {
-      note_timer(in);
-      break;
-    }
-  }
+  if (in.armed_ != 0 && !in.in_timed_) note_timer(in);
   if (setup) setup(in);
   in.on_create();
   return get(in.id_) ? &in : nullptr;
