@@ -40,6 +40,25 @@ void initial_window_size(int& w, int& h) {
   h = static_cast<int>(std::lround(kViewHeight * scale));
 }
 
+// An OpenGL renderer that Mesa runs on the processor (as under Xvfb) calls
+// itself accelerated, yet fills thousands of sprites far slower than our
+// own rasteriser draws the frame: such a display counts as having no GPU.
+bool gl_without_gpu(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = get ? get(0x1F01) : nullptr;  // GL_RENDERER
+  if (!text) return false;
+  const std::string gl = reinterpret_cast<const char*>(text);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+    if (gl.find(soft) != std::string::npos) return true;
+  }
+  return false;
+}
+
 void drop_last_utf8_char(std::string& s) {
   while (!s.empty()) {
     const auto c = static_cast<unsigned char>(s.back());
@@ -112,6 +131,10 @@ bool SdlBackend::open(std::string& error) {
     return false;
   }
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ && gl_without_gpu(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = "cannot create a renderer: " + sdl_error();
@@ -247,8 +270,8 @@ void SdlBackend::show(const DisplayList& frame) {
 }
 
 // With a GPU the frame is drawn at the window's size into the letterbox that
-// the logical size sets; without one, at the view's size into a texture that
-// is then scaled to the window.
+// the logical size sets; without one, in software at the view's size into a
+// texture that is then scaled to the window.
 void SdlBackend::draw(const DisplayList& frame) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
@@ -260,19 +283,20 @@ void SdlBackend::draw(const DisplayList& frame) {
     painter_->draw(frame);
     return;
   }
+  // SDL's software renderer fills triangles several times slower than our
+  // rasteriser draws the whole frame, so without a GPU the frame is ours.
+  rasterise(frame, 1, image_);
   if (!texture_) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                 kViewWidth, kViewHeight);
-    texture_w_ = kViewWidth, texture_h_ = kViewHeight;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                 image_.width, image_.height);
+    texture_w_ = image_.width, texture_h_ = image_.height;
     if (!texture_) {
       std::fprintf(stderr, "colony: cannot make the frame texture: %s\n", sdl_error().c_str());
       return;
     }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
   }
-  SDL_SetRenderTarget(renderer_, texture_);
-  painter_->draw(frame);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_UpdateTexture(texture_, nullptr, image_.rgba.data(), image_.width * 4);
   copy_to_window();
 }
 

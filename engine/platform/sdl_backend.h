@@ -20,8 +20,8 @@ namespace eng {
 
 // The game in a desktop or phone window: SDL2 video, audio and input, frames
 // drawn through SDL's accelerated renderer at the window's size, letterboxed
-// by the renderer's logical size. Without a GPU, SDL's software renderer
-// draws the frame at the view's own size and the picture is scaled once. Dialogs are SDL
+// by the renderer's logical size. Without a GPU the software rasteriser draws
+// the frame at the view's own size and SDL scales the picture once. Dialogs are SDL
 // message boxes, except the text prompt, which is drawn over the last frame.
 class SdlBackend : public Backend, public Platform {
  public:
@@ -71,6 +71,7 @@ class SdlBackend : public Backend, public Platform {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the view-sized picture without a GPU
   int texture_w_ = 0, texture_h_ = 0;
+  Image image_;
   bool accelerated_ = false;
   std::unique_ptr<SdlPainter> painter_;
   DisplayList last_frame_;
