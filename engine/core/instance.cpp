@@ -157,6 +157,12 @@ void Instance::draw_self(Draw& d) {
 
 void Instance::destroy(bool run_event) { world_->destroy(*this, run_event); }
 
+void Instance::listen_collision(KindId k) {
+  collision_kinds_.push_back(k);
+  events_ |= kCollisionEvent;
+  if (world_) world_->listening(*this);
+}
+
 void Instance::copy_common_state(const Instance& f) {
   x = f.x.get();
   y = f.y.get();

@@ -176,7 +176,7 @@ class Instance {
   // --- conveniences that act as this instance ---
   void destroy(bool run_event = true);
   // Collision events for kind k: on_collision runs for every overlapping instance.
-  void listen_collision(KindId k) { collision_kinds_.push_back(k); }
+  void listen_collision(KindId k);
   template <class T>
   void listen_collision();
   const std::vector<KindId>& collision_kinds() const { return collision_kinds_; }

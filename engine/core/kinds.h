@@ -26,6 +26,7 @@ enum EventBit : std::uint8_t {
   kOutsideRoomEvent = 8,
   kAsyncEvent = 16,
   kDrawGuiEvent = 32,
+  kCollisionEvent = 64,  // listens for collisions (set by listen_collision)
 };
 
 // Found from the class itself: an override changes the class that the member

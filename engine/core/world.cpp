@@ -330,8 +330,16 @@ void World::run_motion() {
   }
 }
 
+void World::listening(Instance& inst) {
+  if (inst.alive_ && inst.active_ && inst.slot_ < runs_.size() &&
+      instances_[inst.slot_].get() == &inst) {
+    runs_[inst.slot_] = inst.events_;
+  }
+}
+
 void World::run_collisions() {
   for (size_t i = 0; i < instances_.size(); ++i) {
+    if (!(runs_[i] & kCollisionEvent)) continue;
     Instance* in = instances_[i].get();
     if (!in->alive() || !in->active() || in->collision_kinds().empty()) continue;
     const Id self = in->id();
@@ -438,7 +446,8 @@ void World::apply_defaults(Instance& inst, const KindInfo& info) {
   inst.visible = d.visible;
   inst.solid = d.solid;
   inst.persistent = d.persistent;
-  inst.events_ = info.events;
+  inst.events_ = static_cast<std::uint8_t>(info.events |
+                                           (inst.collision_kinds_.empty() ? 0 : kCollisionEvent));
 }
 
 Instance* World::create(KindId kind, double px, double py) { return create(kind, px, py, {}); }

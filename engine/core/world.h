@@ -254,7 +254,8 @@ class World {
   // --- bookkeeping used by Instance ---
   void mark_spatial_dirty(Instance& inst);
   void note_timer(Instance& inst);
-  size_t instance_count() const;  // live instances, active or not
+  void listening(Instance& inst);  // it now takes collision events
+  size_t instance_count() const;   // live instances, active or not
   // Every live instance, active or not, in creation order.
   std::vector<Instance*> instances() const;
 
