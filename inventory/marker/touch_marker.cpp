@@ -66,8 +66,7 @@ bool value_of(eng::World& w, const ItemKind& k, const eng::Instance& marker, Sho
   if (!item) {
     // The bots get no marker of their own but show when one lies on them.
     const eng::KindId bot = eng::Kinds::find(k.placed_object);
-    if (bot == eng::kNoKind ||
-        !(name == "TurretBot" || name == "MedicBot" || name == "GuardBot")) {
+    if (bot == eng::kNoKind || !(name == "TurretBot" || name == "MedicBot" || name == "GuardBot")) {
       return false;
     }
     item = w.at_point(bot, marker.x, marker.y, nullptr);

@@ -20,8 +20,7 @@ void keep_place(eng::Instance& self, double vx, double vy) {
   self.move_to(w.view().x + vx, w.view().y + vy);
 }
 
-void draw_button(eng::Draw& d, const eng::Instance& self, double vx, double vy,
-                 const char* text) {
+void draw_button(eng::Draw& d, const eng::Instance& self, double vx, double vy, const char* text) {
   d.sprite(self.sprite_index(), self.image_index, vx, vy);
   battle::art::hud_caption(d, vx, vy, text, std::lround(self.image_index) == 1);
 }
@@ -58,7 +57,9 @@ void OptionButton::on_press() {
   alarm[0] = kLitFrames;
 }
 
-void OptionButton::on_draw_gui(eng::Draw& d) { draw_button(d, *this, view_x(), view_y(), caption()); }
+void OptionButton::on_draw_gui(eng::Draw& d) {
+  draw_button(d, *this, view_x(), view_y(), caption());
+}
 
 void o_take::fields(eng::FieldVisitor& v) {
   OptionButton::fields(v);
@@ -177,9 +178,9 @@ Buttons buttons_for(std::string_view option) {
     if (s == option) return kAll;
   }
   if (option == "Cash") return kTakeOnly;
-  for (std::string_view s : {"MiniTurret", "LazerTurret", "FireTurret", "PoisionTurret",
-                             "SmartTurret", "TurretBot", "MedicBot", "GuardBot", "SawFan",
-                             "RecruitTicket", "LavaBomb", "Grenade", ""}) {
+  for (std::string_view s :
+       {"MiniTurret", "LazerTurret", "FireTurret", "PoisionTurret", "SmartTurret", "TurretBot",
+        "MedicBot", "GuardBot", "SawFan", "RecruitTicket", "LavaBomb", "Grenade", ""}) {
     if (s == option) return kNoButtons;
   }
   return kTakeDestroy;

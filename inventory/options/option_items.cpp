@@ -71,7 +71,8 @@ bool is_fixed_turret(std::string_view kind) {
 }
 
 bool is_barrier(std::string_view kind) {
-  return one_of(kind, {"WoodSpike", "WireFence", "BarbedFence", "Bricks", "WoodWall", "CementWall"});
+  return one_of(kind,
+                {"WoodSpike", "WireFence", "BarbedFence", "Bricks", "WoodWall", "CementWall"});
 }
 
 bool is_metal(std::string_view kind) { return kind == "MetalGate" || kind == "MetalDoor"; }
