@@ -15,6 +15,9 @@
 namespace inventory {
 namespace {
 
+constexpr double kLongCaption = 0.68;
+constexpr double kCaptionDrop = 6;  // below the plate's sign
+
 void keep_place(eng::Instance& self, double vx, double vy) {
   const eng::World& w = self.world();
   self.move_to(w.view().x + vx, w.view().y + vy);
@@ -22,7 +25,10 @@ void keep_place(eng::Instance& self, double vx, double vy) {
 
 void draw_button(eng::Draw& d, const eng::Instance& self, double vx, double vy, const char* text) {
   d.sprite(self.sprite_index(), self.image_index, vx, vy);
-  battle::art::hud_caption(d, vx, vy, text, std::lround(self.image_index) == 1);
+  // The long captions shrink to stay on their plates.
+  const double scale = std::string_view(text).size() > 5 ? kLongCaption : 1;
+  battle::art::hud_caption(d, vx, vy + kCaptionDrop, text, std::lround(self.image_index) == 1,
+                           scale);
 }
 
 bool lit(const eng::Instance& in) { return std::lround(in.image_index) == 1; }
