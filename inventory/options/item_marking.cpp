@@ -61,20 +61,16 @@ void offer(eng::World& w, const ItemKind& k, eng::Instance& item) {
   if (is_rotating_turret(name)) {
     eng::Instance* head = turret_head(w, k, item);
     const double rounds = head ? head_rounds(k, *head) : 0;
-    if (rounds > 0) {
-      scr_SecOptions_Create(w, k.option);
-    } else {
-      // A dry turret fires no more and, with no zombie near, never blows
-      // up: it may still be cleared away, for nothing.
-      w.create<o_destroy>(w.view().x + o_destroy::kViewX, w.view().y + o_destroy::kViewY);
-    }
+    // A dry turret fires no more and, with no zombie near, never blows up:
+    // it may still be cleared away, for nothing.
+    scr_SecOptions_Create(w, rounds > 0 ? k.option : kDryTurret);
     return;
   }
   if (is_fixed_turret(name)) {
-    if (fixed_turret_rounds(k, item) <= 0) {
-      w.create<o_destroy>(w.view().x + o_destroy::kViewX, w.view().y + o_destroy::kViewY);
-    }
-    return;  // its own string makes no buttons
+    // Its own string makes no buttons; the fire turret, dry, waits for a
+    // zombie to end it, so it too may be cleared away.
+    if (fixed_turret_rounds(k, item) <= 0) scr_SecOptions_Create(w, kDryTurret);
+    return;
   }
   if (name == "Gas" && !same(field(item, "life"), 4)) return;
   if (name == "ExploShooter" && !same(field(item, "life"), 10)) return;

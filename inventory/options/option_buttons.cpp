@@ -176,7 +176,7 @@ void o_recruit::on_draw_gui(eng::Draw& d) { draw_button(d, *this, kViewX, kViewY
 
 namespace {
 
-enum Buttons { kTakeDestroy, kAll, kTakeOnly, kNoButtons };
+enum Buttons { kTakeDestroy, kAll, kTakeOnly, kDestroyOnly, kNoButtons };
 
 Buttons buttons_for(std::string_view option) {
   for (std::string_view s : {"WoodSpike", "WireFence", "BarbedFence", "Bricks", "WoodWall",
@@ -184,6 +184,7 @@ Buttons buttons_for(std::string_view option) {
     if (s == option) return kAll;
   }
   if (option == "Cash") return kTakeOnly;
+  if (option == kDryTurret) return kDestroyOnly;
   for (std::string_view s :
        {"MiniTurret", "LazerTurret", "FireTurret", "PoisionTurret", "SmartTurret", "TurretBot",
         "MedicBot", "GuardBot", "SawFan", "RecruitTicket", "LavaBomb", "Grenade", ""}) {
@@ -198,7 +199,7 @@ void scr_SecOptions_Create(eng::World& w, const char* option) {
   const Buttons b = buttons_for(option);
   if (b == kNoButtons) return;
   const double vx = w.view().x, vy = w.view().y;
-  w.create<o_take>(vx + o_take::kViewX, vy + o_take::kViewY);
+  if (b != kDestroyOnly) w.create<o_take>(vx + o_take::kViewX, vy + o_take::kViewY);
   if (b == kAll) w.create<o_repair>(vx + o_repair::kViewX, vy + o_repair::kViewY);
   if (b != kTakeOnly) w.create<o_destroy>(vx + o_destroy::kViewX, vy + o_destroy::kViewY);
 }

@@ -100,6 +100,8 @@ class o_recruit : public eng::Instance {
 // Makes the option buttons that an option string asks for; a string without
 // buttons makes none. It adds a full set whatever stands already.
 void scr_SecOptions_Create(eng::World& w, const char* option);
+// The option string of a turret that has run dry: DESTROY alone.
+inline constexpr const char* kDryTurret = "DryTurret";
 
 void register_option_buttons();
 void register_option_art();
