@@ -17,6 +17,7 @@ namespace {
 constexpr double kReach = 40;
 constexpr int kMaxSoldiers = 10;
 constexpr int kTooManySoldiers = 27;  // "ONLY 10 SOLDIERS ALLOWED"
+constexpr int kOpenInvHint = 2;       // "TO RECRUIT: OPEN INV BUTTON"
 
 }  // namespace
 
@@ -30,9 +31,15 @@ void offer_recruit(eng::World& w) {
     for (battle::o_man_idle* man : w.all<battle::o_man_idle>()) {
       if (eng::World::distance(*man, *ring) > kReach) continue;
       // The squad is full: say so, as the ticket's own cell does, rather
-      // than offer a press that cannot be kept.
+      // than offer a press that cannot be kept; the hint that led here is
+      // out of date.
       if (w.count<battle::object_sol_idle>() >= kMaxSoldiers) {
-        battle::raise_popup(w, kTooManySoldiers);
+        const battle::o_popup* up = w.first<battle::o_popup>();
+        if (up && up->popmessage == kOpenInvHint) {
+          battle::replace_popup(w, kTooManySoldiers);
+        } else {
+          battle::raise_popup(w, kTooManySoldiers);
+        }
         break;
       }
       w.create<o_touchitem>(man->x, man->y)->marked = man->id();
