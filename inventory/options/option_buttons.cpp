@@ -23,12 +23,12 @@ void keep_place(eng::Instance& self, double vx, double vy) {
   self.move_to(w.view().x + vx, w.view().y + vy);
 }
 
-void draw_button(eng::Draw& d, const eng::Instance& self, double vx, double vy, const char* text) {
+void draw_button(eng::Draw& d, const eng::Instance& self, double vx, double vy, const char* text,
+                 double drop = 0) {
   d.sprite(self.sprite_index(), self.image_index, vx, vy);
   // The long captions shrink to stay on their plates.
   const double scale = std::string_view(text).size() > 5 ? kLongCaption : 1;
-  battle::art::hud_caption(d, vx, vy + kCaptionDrop, text, std::lround(self.image_index) == 1,
-                           scale);
+  battle::art::hud_caption(d, vx, vy + drop, text, std::lround(self.image_index) == 1, scale);
 }
 
 bool lit(const eng::Instance& in) { return std::lround(in.image_index) == 1; }
@@ -64,7 +64,7 @@ void OptionButton::on_press() {
 }
 
 void OptionButton::on_draw_gui(eng::Draw& d) {
-  draw_button(d, *this, view_x(), view_y(), caption());
+  draw_button(d, *this, view_x(), view_y(), caption(), kCaptionDrop);
 }
 
 void o_take::fields(eng::FieldVisitor& v) {
