@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "battle/hud/hud_state.h"
 #include "battle/rules/named_kinds.h"
+#include "battle/rules/outer_kinds.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "inventory/kinds/item_kinds.h"
@@ -91,6 +91,13 @@ bool value_of(eng::World& w, const ItemKind& k, const eng::Instance& marker, Sho
 
 }  // namespace
 
+// A world without the INV button (a bare field of placed items) has no
+// inventory to close.
+bool inventory_closed(eng::World& w) {
+  const battle::InvButton* inv = w.first<battle::InvButton>();
+  return inv && inv->inv_clicked == 0;
+}
+
 void o_touchitem::on_create() {
   image_index = 0;
   image_speed = 0;
@@ -107,7 +114,7 @@ void o_touchitem::on_alarm(int timer) {
 
 void o_touchitem::on_step() {
   eng::World& w = world();
-  if (battle::hud::inv_clicked(w) == 0 || lit_button(w, "o_destroy") || lit_button(w, "o_take")) {
+  if (inventory_closed(w) || lit_button(w, "o_destroy") || lit_button(w, "o_take")) {
     scr_SecOptions_Destroy(w);
     destroy();
     return;

@@ -31,6 +31,9 @@ class o_touchitem : public eng::Instance {
   void fields(eng::FieldVisitor& v) override;
 };
 
+// The INV button shows the inventory closed: the marker and every option go.
+bool inventory_closed(eng::World& w);
+
 void register_touch_marker();
 void register_marker_art();
 

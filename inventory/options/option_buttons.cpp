@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "battle/hud/art_hud.h"
-#include "battle/hud/hud_state.h"
 #include "battle/hud/press_boxes.h"
 #include "battle/rules/named_kinds.h"
 #include "engine/core/kinds.h"
@@ -45,7 +44,7 @@ void OptionButton::on_create() {
 
 void OptionButton::on_step() {
   keep_place(*this, view_x(), view_y());
-  if (battle::hud::inv_clicked(world()) == 0) destroy();
+  if (inventory_closed(world())) destroy();
 }
 
 void OptionButton::on_alarm(int timer) {
@@ -148,7 +147,7 @@ void o_recruit::on_create() {
 void o_recruit::on_step() {
   eng::World& w = world();
   keep_place(*this, kViewX, kViewY);
-  if (battle::hud::inv_clicked(w) == 0 || !w.exists<o_touchitem>()) {
+  if (inventory_closed(w) || !w.exists<o_touchitem>()) {
     destroy();
     return;
   }
