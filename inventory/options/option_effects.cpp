@@ -33,12 +33,18 @@ struct Found {
   eng::Instance* item = nullptr;
 };
 
-// The first item, in the kinds' order, under the marker for which `wanted`
-// holds.
+// The item the marker was put on; else the first item, in the kinds' order,
+// under the marker; of a kind for which `wanted` holds.
 template <class Pred>
 Found item_under_marker(eng::World& w, Pred wanted) {
   const o_touchitem* marker = w.first<o_touchitem>();
   if (!marker) return {};
+  if (eng::Instance* marked = w.get(marker->marked)) {
+    for (const ItemKind& k : item_kinds()) {
+      const char* object = marked_object(k);
+      if (object && marked->kind_name() == object && wanted(k)) return {&k, marked};
+    }
+  }
   for (const ItemKind& k : item_kinds()) {
     if (!wanted(k)) continue;
     if (eng::Instance* item = item_at(w, k, marker->x, marker->y)) return {&k, item};
