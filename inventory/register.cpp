@@ -2,6 +2,8 @@
 
 #include "battle/rules/outer_services.h"
 #include "inventory/inv_button.h"
+#include "inventory/marker/touch_marker.h"
+#include "inventory/options/option_buttons.h"
 #include "inventory/panel/art_panel.h"
 #include "inventory/panel/inv_cell.h"
 #include "inventory/panel/inv_frame.h"
@@ -19,6 +21,10 @@ void register_kinds() {
   register_cells();
   register_scroll_buttons();
   register_placement_buttons();
+  register_marker_art();
+  register_option_art();
+  register_touch_marker();
+  register_option_buttons();
   battle::outer_services().placement_timer = placement_timer;
 }
 

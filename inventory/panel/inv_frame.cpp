@@ -13,6 +13,8 @@
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "inventory/kinds/item_kinds.h"
+#include "inventory/options/item_options.h"
+#include "inventory/options/recruit_option.h"
 #include "inventory/panel/inv_cell.h"
 #include "inventory/panel/scroll_buttons.h"
 
@@ -70,7 +72,15 @@ void object_inv_frame::on_step() {
     battle::globals(w).itemselected = 0;
   }
   if (!battle::hud::tap_target(w) && w.overlapping<battle::object_pressbox>(*this)) alarm[0] = 1;
+  // The options act here, on the frame of their press, before the touch
+  // marker's own step takes the used buttons away.
+  mark_touched_items(w);
   placement_upkeep(*this);
+  take_back(w);
+  repair(w);
+  destroy_item(w);
+  end_selection(*this);
+  offer_recruit(w);
 }
 
 void object_inv_frame::on_alarm(int timer) {

@@ -40,9 +40,11 @@ class object_inv_frame : public eng::Instance {
 // The selection of a cell under a press box (the panel's timer 0).
 void select_cell(object_inv_frame& panel);
 // The panel's per-frame work on a placement: the buttons while a ghost
-// stands free, the ghost's tint timer, the demolition wires' links, and the
-// end of a selection.
+// stands free, the ghost's tint timer and the demolition wires' links.
 void placement_upkeep(object_inv_frame& panel);
+// Once nothing is selected: the placement buttons go and the selected
+// soldier's placement latches are cleared.
+void end_selection(object_inv_frame& panel);
 
 void register_inv_frame();
 

@@ -32,8 +32,8 @@ void scr_Prim_Sec_Buttons_Destroy(eng::Instance& caller) {
 }
 
 void scr_SecOptions_Destroy(eng::World& w) {
-  // The touch marker and the options come with their own part of the game;
-  // until then these kinds have no instances.
+  // By name: the timer C4's panel and its buttons belong to the explosives,
+  // and RELOAD to no kind yet, so a missing kind has no instances.
   static constexpr std::array kOptions = {
       "o_touchitem", "o_TimerC4Base", "o_c4Timer_StartBtn", "o_Timer_LeftBtn", "o_Timer_RightBtn",
       "o_take",      "o_repair",      "o_reload",           "o_destroy"};

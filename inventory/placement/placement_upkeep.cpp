@@ -93,8 +93,7 @@ void hold(eng::World& w, const ItemKind& k, eng::KindId object) {
 
 void placement_upkeep(object_inv_frame& panel) {
   eng::World& w = panel.world();
-  const bool selecting = battle::globals(w).itemselected == 1;
-  if (selecting) {
+  if (battle::globals(w).itemselected == 1) {
     const ItemKind* lit = lit_kind(w);
     for (const ItemKind& k : item_kinds()) {
       if (k.thrown) continue;
@@ -103,8 +102,12 @@ void placement_upkeep(object_inv_frame& panel) {
       show(w, k, &k == lit, has_object);
       if (has_object) hold(w, k, object);
     }
-    return;
   }
+}
+
+void end_selection(object_inv_frame& panel) {
+  eng::World& w = panel.world();
+  if (battle::globals(w).itemselected == 1) return;
   if (w.exists<object_placebtn>()) remove_placement_buttons(w);
   w.each<battle::object_sol_idle>([](battle::object_sol_idle& s) {
     if (s.selected != 1) return;

@@ -15,10 +15,6 @@
 
 namespace explosives_test {
 
-// The touch marker comes with the inventory's options; where it is not
-// registered yet, a plain stand-in shows where it would stand.
-struct MarkerStandIn : eng::Instance {};
-
 class Explosives : public items_test::Placing {
  protected:
   // A placed and installed item of `kind` at (x, y) in the room.
@@ -48,11 +44,6 @@ class Explosives : public items_test::Placing {
       if (gone(id)) return i;
     }
     return -1;
-  }
-  eng::Instance* marker_at(double x, double y) {
-    eng::KindId k = eng::Kinds::find("o_touchitem");
-    if (k == eng::kNoKind) k = eng::Kinds::add<MarkerStandIn>("o_touchitem", {});
-    return w().create(k, x, y);
   }
 };
 

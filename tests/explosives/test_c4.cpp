@@ -70,11 +70,13 @@ class TimerPanel : public Explosives {
   eng::Instance* charge = nullptr;
   void SetUp() override {
     Explosives::SetUp();
-    charge = put("object_it_TimerC4", gx(), gy());
+    // The charge under the ring: with the inventory open and nothing
+    // selected it gets the touch marker, which brings the timer panel.
+    charge = put("object_it_TimerC4", soldier()->x, soldier()->y);
+    level.globals().itemselected = 0;
     level.step();
-    marker_at(charge->x, charge->y);
-    w().create(eng::Kinds::find("o_TimerC4Base"), 0, 0);
-    level.step();
+    open_inventory();
+    ASSERT_TRUE(battle::exists_named(w(), "o_TimerC4Base"));
   }
 };
 
