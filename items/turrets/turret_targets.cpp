@@ -1,0 +1,93 @@
+#include "items/turrets/turret_targets.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "battle/horde/zombie.h"
+#include "battle/level/colony_house.h"
+#include "battle/level/level_fixtures.h"
+#include "battle/rules/collision_classes.h"
+#include "battle/rules/named_kinds.h"
+#include "engine/core/geometry.h"
+#include "engine/core/world.h"
+
+namespace items {
+namespace {
+
+constexpr double kSameSpot = 0.5;
+
+}  // namespace
+
+Closest closest_zombie(eng::World& w, const eng::Instance& self) {
+  Closest c{nullptr, std::numeric_limits<double>::infinity()};
+  for (eng::Instance* z : w.list(eng::kind_id<battle::o_z01_idle>())) {
+    const double gap = eng::World::distance(self, *z);
+    if (gap < c.gap) c = {static_cast<battle::o_z01_idle*>(z), gap};
+  }
+  return c;
+}
+
+battle::o_z01_idle* nearest_zombie(eng::World& w, double x, double y) {
+  return w.nearest<battle::o_z01_idle>(x, y);
+}
+
+bool line_clear(eng::World& w, double x1, double y1, double x2, double y2, bool items,
+                const eng::Instance* own) {
+  if (w.on_line<battle::o_wallcoll>(x1, y1, x2, y2) ||
+      w.on_line<battle::o_doorcoll>(x1, y1, x2, y2)) {
+    return false;
+  }
+  return !items || !w.on_line<battle::o_itemscollision>(x1, y1, x2, y2, own);
+}
+
+bool meets_level_blocker(eng::World& w, const eng::Instance& self) {
+  return w.overlapping<battle::object_coll01>(self) || w.overlapping<battle::object_coll02>(self) ||
+         w.overlapping<battle::object_maingateA>(self) ||
+         w.overlapping<battle::object_maingateB>(self) ||
+         w.overlapping<battle::object_colonydoor>(self);
+}
+
+bool level_blocker_at(eng::World& w, double x, double y) {
+  return w.at_point<battle::object_coll01>(x, y) || w.at_point<battle::object_coll02>(x, y) ||
+         w.at_point<battle::object_maingateA>(x, y) || w.at_point<battle::object_maingateB>(x, y) ||
+         w.at_point<battle::object_colonydoor>(x, y);
+}
+
+bool meets_item_wall_or_door(eng::World& w, const eng::Instance& self, eng::Id own) {
+  if (w.overlapping<battle::o_wallcoll>(self) || w.overlapping<battle::o_doorcoll>(self))
+    return true;
+  for (eng::Instance* item : w.all_overlapping<battle::o_itemscollision>(self)) {
+    if (item->id() != own) return true;
+  }
+  return false;
+}
+
+eng::Instance* standing_at(eng::World& w, eng::KindId kind, double x, double y) {
+  if (kind == eng::kNoKind) return nullptr;
+  for (eng::Instance* in : w.list(kind)) {
+    if (std::abs(in->x - x) < kSameSpot && std::abs(in->y - y) < kSameSpot) return in;
+  }
+  return nullptr;
+}
+
+void remove_options_at(eng::World& w, double x, double y) {
+  eng::Instance* marker = battle::first_named(w, "o_touchitem");
+  if (!marker || std::abs(marker->x - x) >= kSameSpot || std::abs(marker->y - y) >= kSameSpot) {
+    return;
+  }
+  static constexpr std::array kOptions = {
+      "o_touchitem", "o_TimerC4Base", "o_c4Timer_StartBtn", "o_Timer_LeftBtn", "o_Timer_RightBtn",
+      "o_take",      "o_repair",      "o_reload",           "o_destroy"};
+  for (const char* name : kOptions) {
+    for (eng::Instance* in : battle::all_named(w, name)) in->destroy();
+  }
+}
+
+void face(eng::Instance& self, double x, double y) {
+  const double d = eng::point_direction(self.x, self.y, x, y);
+  self.set_direction(d);
+  self.image_angle = d;
+}
+
+}  // namespace items
