@@ -132,26 +132,37 @@ void fixed(const char* name, Rgba body, int frames, Part front) {
 // The shots, drawn facing right.
 void shots() {
   // A bright tracer.
-  sprite("s_turrbullet", 16, 6, 8, 3, 1, [](Canvas& c, int) {
-    c.clear(kClear);
-    c.line(1, 3, 15, 3, 3, rgb(255, 200, 60, 150));
-    c.line(6, 3, 15, 3, 1.6, rgb(255, 250, 200));
-  });
+  // The shots' shapes lie about their point (the origin), so they strike
+  // with it and leave their turret's body clear.
+  sprite(
+      "s_turrbullet", 16, 6, 8, 3, 1,
+      [](Canvas& c, int) {
+        c.clear(kClear);
+        c.line(1, 3, 15, 3, 3, rgb(255, 200, 60, 150));
+        c.line(6, 3, 15, 3, 1.6, rgb(255, 250, 200));
+      },
+      eng::Mask::box(7, 1, 12, 5));
   // A spear: a long shaft with a steel head; frame 1 has its point buried.
-  sprite("s_spammo", 40, 8, 36, 4, 2, [](Canvas& c, int f) {
-    c.clear(kClear);
-    const double tip = f == 1 ? 34 : 39;
-    c.line(2, 4, tip - 6, 4, 2.4, kWood);
-    c.fill_polygon({tip - 7, 1, tip, 4, tip - 7, 7}, kSteel);
-    if (f == 1) c.fill_circle(tip - 2, 4, 2.4, rgb(150, 20, 20));
-  });
+  sprite(
+      "s_spammo", 40, 8, 36, 4, 2,
+      [](Canvas& c, int f) {
+        c.clear(kClear);
+        const double tip = f == 1 ? 34 : 39;
+        c.line(2, 4, tip - 6, 4, 2.4, kWood);
+        c.fill_polygon({tip - 7, 1, tip, 4, tip - 7, 7}, kSteel);
+        if (f == 1) c.fill_circle(tip - 2, 4, 2.4, rgb(150, 20, 20));
+      },
+      eng::Mask::box(30, 2, 36, 6));
   // An arrow: thin, fletched in white.
-  sprite("s_arrammo", 28, 8, 26, 4, 1, [](Canvas& c, int) {
-    c.clear(kClear);
-    c.line(2, 4, 24, 4, 1.4, rgb(210, 190, 150));
-    c.fill_polygon({22, 1.5, 27, 4, 22, 6.5}, kSteelDark);
-    c.fill_polygon({1, 1, 6, 4, 1, 7}, rgb(240, 240, 240));
-  });
+  sprite(
+      "s_arrammo", 28, 8, 26, 4, 1,
+      [](Canvas& c, int) {
+        c.clear(kClear);
+        c.line(2, 4, 24, 4, 1.4, rgb(210, 190, 150));
+        c.fill_polygon({22, 1.5, 27, 4, 22, 6.5}, kSteelDark);
+        c.fill_polygon({1, 1, 6, 4, 1, 7}, rgb(240, 240, 240));
+      },
+      eng::Mask::box(20, 2, 26, 6));
   // A red-nosed missile with its flame behind.
   sprite(
       "s_homammo", 26, 12, 13, 6, 1,
