@@ -56,7 +56,22 @@ class Turrets : public combat_test::Combat {
     z->zomb01health = health;
     return z;
   }
+  // Steps with a zombie held on the point, whatever the shots do to it: put
+  // back in place every frame (a poisoned one walks) and never blown apart,
+  // so that only the turret's own timing decides its shots.
+  void step_holding(double x, double y, int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      battle::o_z01_idle* z = w().get_as<battle::o_z01_idle>(held_);
+      if (!z) z = target(x, y), held_ = z->id();
+      z->move_to(x, y);
+      z->state = battle::o_z01_idle::kRunToSoldier;
+      step();
+    }
+  }
   int count(const char* kind) { return static_cast<int>(battle::all_named(w(), kind).size()); }
+
+ private:
+  eng::Id held_ = eng::noone;
 };
 
 }  // namespace turret_test
