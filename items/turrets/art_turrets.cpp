@@ -148,8 +148,10 @@ void shots() {
       [](Canvas& c, int f) {
         c.clear(kClear);
         const double tip = f == 1 ? 34 : 39;
-        c.line(2, 4, tip - 6, 4, 2.4, kWood);
-        c.fill_polygon({tip - 7, 1, tip, 4, tip - 7, 7}, kSteel);
+        c.line(1, 4, tip - 6, 4, 4.2, kOutline);
+        c.line(2, 4, tip - 6, 4, 2.6, kWood);
+        c.fill_polygon({tip - 8, 0.5, tip, 4, tip - 8, 7.5}, kOutline);
+        c.fill_polygon({tip - 7, 1.5, tip - 1, 4, tip - 7, 6.5}, kSteel);
         if (f == 1) c.fill_circle(tip - 2, 4, 2.4, rgb(150, 20, 20));
       },
       eng::Mask::box(30, 2, 36, 6));
@@ -158,9 +160,10 @@ void shots() {
       "s_arrammo", 28, 8, 26, 4, 1,
       [](Canvas& c, int) {
         c.clear(kClear);
-        c.line(2, 4, 24, 4, 1.4, rgb(210, 190, 150));
-        c.fill_polygon({22, 1.5, 27, 4, 22, 6.5}, kSteelDark);
-        c.fill_polygon({1, 1, 6, 4, 1, 7}, rgb(240, 240, 240));
+        c.line(2, 4, 24, 4, 3, kOutline);
+        c.line(2, 4, 24, 4, 1.8, rgb(230, 210, 160));
+        c.fill_polygon({21, 1, 27.5, 4, 21, 7}, kSteelDark);
+        c.fill_polygon({0, 0.5, 7, 4, 0, 7.5}, rgb(250, 80, 60));
       },
       eng::Mask::box(20, 2, 26, 6));
   // A red-nosed missile with its flame behind.

@@ -156,7 +156,11 @@ void object_item_miniturrent::on_alarm(int timer) {
   FixedTurret::on_alarm(timer);
 }
 
+// A tongue of flame twice the size of the stub's little ball, so it reads
+// as fire at a glance and licks at what stands before the nozzle.
 void object_item_fireturrent::dress(eng::Instance& flame) {
+  flame.image_xscale = kFlameScale;
+  flame.image_yscale = kFlameScale;
   flame.set_speed(kFlameSpeed);
   if (flame.alarm[0] == -1) flame.alarm[0] = kFlameLife;
 }

@@ -76,6 +76,7 @@ class object_item_fireturrent : public FixedTurret {
  public:
   static constexpr double kFlameSpeed = 5;
   static constexpr int kFlameLife = 10;
+  static constexpr double kFlameScale = 2;
 
   const Placement& placement() const override;
   const FixedRules& rules() const override;
