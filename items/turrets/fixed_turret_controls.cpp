@@ -37,7 +37,7 @@ void FacingTurretControl::decide(FixedTurret& turret) {
   if (on_line && turret.rounds <= 0) found_empty(turret);
   if (!on_line || closest_zombie(w, turret).gap >= r.range) return;
   const battle::o_z01_idle* nearest = nearest_zombie(w, turret.x, turret.y);
-  if (!line_clear(w, turret.x, turret.y, nearest->x, nearest->y, true, &turret)) return;
+  if (!fire_line_clear(w, turret.x, turret.y, nearest->x, nearest->y, true, &turret)) return;
   if (turret.rounds <= 0 || !ready(turret) || turret.firing != 0) return;
   turret.decide_to_fire();
 }
@@ -64,7 +64,7 @@ void o_SmartTurrControl::decide(FixedTurret& turret) {
   const battle::o_z01_idle* nearest = nearest_zombie(w, turret.x, turret.y);
   if (!nearest || eng::World::distance(turret, *nearest) >= turret.rules().range) return;
   if (turret.firing != 0) return;
-  if (!line_clear(w, turret.x, turret.y, nearest->x, nearest->y, true, &turret)) return;
+  if (!fire_line_clear(w, turret.x, turret.y, nearest->x, nearest->y, true, &turret)) return;
   face(turret, nearest->x, nearest->y);
   turret.decide_to_fire();
 }

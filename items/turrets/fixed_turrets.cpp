@@ -7,6 +7,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
+#include "items/bots/bot_kit.h"
 #include "items/common/depths.h"
 #include "items/common/install_effects.h"
 #include "items/turrets/fixed_projectiles.h"
@@ -108,10 +109,7 @@ void FixedTurret::blow_up() {
   w.effects().create(eng::EffectKind::kFirework, ex, ey, eng::EffectSize::kMedium, eng::c_white);
   w.create<battle::o_smoke01>(x, y);
   w.create<battle::o_msprk01>(x, y);
-  // The scorch mark comes with the blast areas; until then none is left.
-  if (const eng::KindId decal = eng::Kinds::find("o_minedecal"); decal != eng::kNoKind) {
-    w.create(decal, x, y);
-  }
+  leave_scorch(*this);
   const eng::KindId own = kind();
   const eng::KindId control = rules().control();
   destroy();

@@ -106,7 +106,7 @@ void TurretHead::fire() {
   if (!closest.zombie || closest.gap >= rules().range) return;
   battle::o_z01_idle* target = nearest_zombie(w, x, y);
   eng::Instance* body = standing_at(w, rules().body(), x, y);
-  if (!line_clear(w, x, y, target->x, target->y, true, body)) return;
+  if (!fire_line_clear(w, x, y, target->x, target->y, true, body)) return;
   ammo -= 1;
   face(*this, target->x, target->y);
   w.audio().play(rules().sound);
@@ -124,7 +124,7 @@ void TurretHead::fire_missile() {
   if (w.exists<battle::object_maingateswitch>() || ammo <= 0) return;
   battle::o_z01_idle* target = nearest_zombie(w, x, y);
   if (!target || eng::World::distance(*this, *target) >= rules().range) return;
-  if (!line_clear(w, x, y, target->x, target->y, false, nullptr)) return;
+  if (!fire_line_clear(w, x, y, target->x, target->y, false, nullptr)) return;
   const double a = image_angle;
   eng::Instance* missile = w.create(rules().projectile(), x + eng::lengthdir_x(rules().ahead, a),
                                     y + eng::lengthdir_y(rules().ahead, a));
@@ -140,7 +140,7 @@ void TurretHead::blow_up() {
   w.effects().create(eng::EffectKind::kSmoke, x, y, eng::EffectSize::kLarge, kGrey);
   w.effects().create(eng::EffectKind::kFlare, x, y, eng::EffectSize::kLarge, eng::c_white);
   if (eng::Instance* body = standing_at(w, rules().body(), x, y)) body->destroy();
-  remove_options_at(w, x, y);
+  close_options_on(*this);
   destroy();
 }
 

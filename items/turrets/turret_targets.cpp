@@ -1,6 +1,5 @@
 #include "items/turrets/turret_targets.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -8,8 +7,6 @@
 #include "battle/level/colony_house.h"
 #include "battle/level/level_fixtures.h"
 #include "battle/rules/collision_classes.h"
-#include "battle/rules/named_kinds.h"
-#include "engine/core/geometry.h"
 #include "engine/core/world.h"
 
 namespace items {
@@ -28,12 +25,8 @@ Closest closest_zombie(eng::World& w, const eng::Instance& self) {
   return c;
 }
 
-battle::o_z01_idle* nearest_zombie(eng::World& w, double x, double y) {
-  return w.nearest<battle::o_z01_idle>(x, y);
-}
-
-bool line_clear(eng::World& w, double x1, double y1, double x2, double y2, bool items,
-                const eng::Instance* own) {
+bool fire_line_clear(eng::World& w, double x1, double y1, double x2, double y2, bool items,
+                     const eng::Instance* own) {
   if (w.on_line<battle::o_wallcoll>(x1, y1, x2, y2) ||
       w.on_line<battle::o_doorcoll>(x1, y1, x2, y2)) {
     return false;
@@ -69,25 +62,6 @@ eng::Instance* standing_at(eng::World& w, eng::KindId kind, double x, double y) 
     if (std::abs(in->x - x) < kSameSpot && std::abs(in->y - y) < kSameSpot) return in;
   }
   return nullptr;
-}
-
-void remove_options_at(eng::World& w, double x, double y) {
-  eng::Instance* marker = battle::first_named(w, "o_touchitem");
-  if (!marker || std::abs(marker->x - x) >= kSameSpot || std::abs(marker->y - y) >= kSameSpot) {
-    return;
-  }
-  static constexpr std::array kOptions = {
-      "o_touchitem", "o_TimerC4Base", "o_c4Timer_StartBtn", "o_Timer_LeftBtn", "o_Timer_RightBtn",
-      "o_take",      "o_repair",      "o_reload",           "o_destroy"};
-  for (const char* name : kOptions) {
-    for (eng::Instance* in : battle::all_named(w, name)) in->destroy();
-  }
-}
-
-void face(eng::Instance& self, double x, double y) {
-  const double d = eng::point_direction(self.x, self.y, x, y);
-  self.set_direction(d);
-  self.image_angle = d;
 }
 
 }  // namespace items

@@ -2,6 +2,7 @@
 
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
+#include "items/bots/bot_kit.h"
 
 namespace eng {
 class World;
@@ -13,8 +14,10 @@ class o_z01_idle;
 
 namespace items {
 
-// What the turrets and their shots ask of the colony: where the zombies are,
-// whether a line of fire is clear, and what stands on a given spot.
+// What the turrets and their shots ask of the colony beyond what the bots
+// ask too (items/bots/bot_kit.h: the nearest zombie, facing a point, the
+// options under a leaving item): the closest zombie by box, whether a line
+// of fire is clear, and what stands on a given spot.
 
 // The zombie whose box lies closest to the box of `self`, with that gap;
 // no zombie and an infinite gap when there is none.
@@ -23,13 +26,10 @@ struct Closest {
   double gap;
 };
 Closest closest_zombie(eng::World& w, const eng::Instance& self);
-// The zombie whose origin lies nearest to the point.
-battle::o_z01_idle* nearest_zombie(eng::World& w, double x, double y);
-
 // Does the segment cross no wall and no door, nor (with `items`) any placed
 // item other than `own`?
-bool line_clear(eng::World& w, double x1, double y1, double x2, double y2, bool items,
-                const eng::Instance* own);
+bool fire_line_clear(eng::World& w, double x1, double y1, double x2, double y2, bool items,
+                     const eng::Instance* own);
 // Does `self` overlap a collider, a gate leaf or the colony door, or does the
 // point lie on one? Spears, arrows and missiles stop at these.
 bool meets_level_blocker(eng::World& w, const eng::Instance& self);
@@ -40,17 +40,10 @@ bool meets_item_wall_or_door(eng::World& w, const eng::Instance& self, eng::Id o
 // The instance of `kind` that stands exactly on the point: parts of a turret
 // find each other by position, never by a stored reference.
 eng::Instance* standing_at(eng::World& w, eng::KindId kind, double x, double y);
-// Takes the touch marker and the item options away when the marker stands on
-// the point, as an item that leaves the colony under the marker must.
-void remove_options_at(eng::World& w, double x, double y);
-
 // Lays a blast or status area of kind T for `life` frames; an area whose own
 // creation has armed its end already keeps that.
 template <class T>
 T* lay_area(eng::World& w, double x, double y, int life);
-
-// Turns `self` to face the point, its facing and heading alike.
-void face(eng::Instance& self, double x, double y);
 
 template <class T>
 T* lay_area(eng::World& w, double x, double y, int life) {
