@@ -141,7 +141,7 @@ void shots() {
         c.line(1, 3, 15, 3, 3, rgb(255, 200, 60, 150));
         c.line(6, 3, 15, 3, 1.6, rgb(255, 250, 200));
       },
-      eng::Mask::box(7, 1, 12, 5));
+      eng::Mask::box(7, 2, 9, 4));
   // A spear: a long shaft with a steel head; frame 1 has its point buried.
   sprite(
       "s_spammo", 40, 8, 36, 4, 2,

@@ -146,6 +146,21 @@ TEST_F(Turrets, WallsStopEveryLineOfFirePlacedItemsAllButTheMissiles) {
   EXPECT_EQ(gun->ammo, 200);
 }
 
+// Whichever way the head turns, its bullets leave clear of its own body.
+TEST_F(Turrets, BulletsFlyClearOfTheirOwnBodyAtEveryAngle) {
+  open_gates();
+  items::TurretHead* head = rotating("object_item_turrent");
+  for (double a = 0; a < 360; a += 15) {
+    battle::o_z01_idle* z = target(kX + eng::lengthdir_x(160, a), kY + eng::lengthdir_y(160, a));
+    for (eng::Instance* b : battle::all_named(w(), "o_turrbullet")) b->destroy();
+    const double rounds = head->ammo;
+    ASSERT_TRUE(level.step_until([&] { return head->ammo < rounds; }, 20)) << a;
+    EXPECT_EQ(count("o_turrbullet"), 1) << "at " << a << " degrees";
+    z->destroy();
+    step(10);
+  }
+}
+
 // A dry turret can be cleared away: its body offers DESTROY alone.
 TEST_F(Turrets, ADryBodyOffersOnlyTheDestroyOption) {
   items::TurretHead* head = rotating("object_item_spturrent");
