@@ -1,7 +1,7 @@
 // Cost of one frame of a firefight with turrets: the squad's firefight of
 // ten soldiers under stay-and-attack against 50 zombies, every kill replaced
 // 450 pixels out on the east side, with and without 20 turrets of every kind
-// standing among the soldiers and firing on the zombies. Nobody runs dry:
+// standing in a column between the soldiers and the zombies, firing. Nobody runs dry:
 // the turrets' rounds and the soldiers' life and rounds are kept topped up.
 
 #include <benchmark/benchmark.h>
@@ -69,16 +69,13 @@ void BM_TurretFirefight(benchmark::State& state) {
     s->machineammo = s->shotgunammo = s->sniperammo = s->handgunammo = 1e6;
   }
   if (turrets) {
-    // Two arcs facing east, where the zombies come from.
+    // A column across the east side, facing the zombies' way in.
     n = 0;
     for (const char* kind : kTurrets) {
-      const double angle = -80 + 160.0 * (n % 10) / 9;
-      const auto [x, y] = around(n < 10 ? 170 : 240, angle);
-      eng::Instance* t = w.create(eng::Kinds::find(kind), x, y);
-      t->image_angle = angle;
-      t->set_direction(angle);
+      eng::Instance* t = w.create(eng::Kinds::find(kind), kMidX + 200, kMidY - 340 + 35.0 * n++);
+      t->image_angle = 0;
+      t->set_direction(0);
       battle::set_field_named(*t, "placed", 1);
-      ++n;
     }
   }
   const auto new_zombie = [&] {

@@ -79,8 +79,10 @@ void StickingShot::on_step() {
     on_stuck(*under);
   }
   if (sticked == 2 && !under) sticked = 3;
-  // One step ahead along each axis alone, so it stops just short.
-  if (level_blocker_at(w, x + hspeed(), y) || level_blocker_at(w, x, y + vspeed())) {
+  // One step ahead along each axis alone, so it stops just short; a shot at
+  // rest has stopped already.
+  if (speed() != 0 &&
+      (level_blocker_at(w, x + hspeed(), y) || level_blocker_at(w, x, y + vspeed()))) {
     set_speed(0);
     touched = 1;
     depth = kSpentDepth;

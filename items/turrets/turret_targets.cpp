@@ -1,5 +1,6 @@
 #include "items/turrets/turret_targets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,12 +17,22 @@ constexpr double kSameSpot = 0.5;
 
 }  // namespace
 
+// Compared by squared gap, so only the winner's gap takes a square root.
 Closest closest_zombie(eng::World& w, const eng::Instance& self) {
   Closest c{nullptr, std::numeric_limits<double>::infinity()};
+  const eng::Box me = self.bbox();
+  double best = c.gap;
   for (eng::Instance* z : w.list(eng::kind_id<battle::o_z01_idle>())) {
-    const double gap = eng::World::distance(self, *z);
-    if (gap < c.gap) c = {static_cast<battle::o_z01_idle*>(z), gap};
+    const eng::Box b = z->bbox();
+    const double dx = std::max({0.0, me.left - b.right, b.left - me.right});
+    const double dy = std::max({0.0, me.top - b.bottom, b.top - me.bottom});
+    const double squared = dx * dx + dy * dy;
+    if (squared < best) {
+      best = squared;
+      c.zombie = static_cast<battle::o_z01_idle*>(z);
+    }
   }
+  if (c.zombie) c.gap = eng::World::distance(self, *c.zombie);
   return c;
 }
 
