@@ -11,8 +11,7 @@
 #include "items/mines/mines.h"
 #include "items/recruit/recruit_ticket.h"
 #include "items/supplies/supplies.h"
-#include "items/turrets/fixed_turrets.h"
-#include "items/turrets/rotating_turrets.h"
+#include "items/turrets/turrets.h"
 
 namespace items {
 
@@ -21,8 +20,7 @@ void register_kinds() {
   register_mines();
   register_barriers();
   register_gates();
-  register_rotating_turrets();
-  register_fixed_turrets();
+  register_turrets();
   register_explosives();
   register_thrown_bombs();
   register_bots();
@@ -33,7 +31,6 @@ void register_kinds() {
   register_mine_art();
   register_barrier_art();
   register_gate_art();
-  register_turret_art();
   register_explosive_art();
   register_explosive_control_art();
   register_bot_art();

@@ -4,6 +4,7 @@
 
 #include "save/placed/bots_sections.h"
 #include "save/placed/explosives_sections.h"
+#include "save/placed/turret_sections.h"
 #include "save/reader.h"
 
 namespace save {
@@ -31,19 +32,19 @@ constexpr std::array<PlacedSection, 55> kPlaced = {{
     {"o_it_metgatepart"},
     {"o_it_metdoor"},
     {"o_it_metdoorpart"},
-    {"o_item_turbody"},
-    {"o_item_turhead"},
-    {"o_item_spturbody"},
-    {"o_item_spturhead"},
-    {"o_item_arrturbody"},
-    {"o_item_arrturhead"},
-    {"o_item_hoturbody"},
-    {"o_item_hoturhead"},
-    {"object_item_miniturrent"},
-    {"object_item_lazerturrent"},
-    {"object_item_fireturrent"},
-    {"object_item_poisionturrent"},
-    {"object_item_smartturrent"},
+    {"o_item_turbody", write_turbody, read_turbody},
+    {"o_item_turhead", write_turhead, read_turhead},
+    {"o_item_spturbody", write_spturbody, read_spturbody},
+    {"o_item_spturhead", write_spturhead, read_spturhead},
+    {"o_item_arrturbody", write_arrturbody, read_arrturbody},
+    {"o_item_arrturhead", write_arrturhead, read_arrturhead},
+    {"o_item_hoturbody", write_hoturbody, read_hoturbody},
+    {"o_item_hoturhead", write_hoturhead, read_hoturhead},
+    {"object_item_miniturrent", write_miniturrent, read_miniturrent},
+    {"object_item_lazerturrent", write_lazerturrent, read_lazerturrent},
+    {"object_item_fireturrent", write_fireturrent, read_fireturrent},
+    {"object_item_poisionturrent", write_poisionturrent, read_poisionturrent},
+    {"object_item_smartturrent", write_smartturrent, read_smartturrent},
     {"object_it_gas", write_gas, read_gas},
     {"object_it_C4", write_c4, read_c4},
     {"object_it_TimerC4", write_timer_c4, read_timer_c4},

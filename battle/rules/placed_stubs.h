@@ -30,9 +30,15 @@ class o_sawfanradius : public eng::Instance {
 class o_FreezeMineRadius : public eng::Instance {};
 class o_PoisionMineRadius : public eng::Instance {};
 class o_FireMineRadius : public eng::Instance {};
-// The fire turret's bullet. (The sniper's bullet, which blows zombies apart,
-// is a soldier's projectile: battle/projectiles.h.)
-class o_FireTurrBullet : public eng::Instance {};
+// The fire turret's bullet: gone when the countdown 0 its turret arms runs
+// out. (The sniper's bullet, which blows zombies apart, is a soldier's
+// projectile: battle/projectiles.h.)
+class o_FireTurrBullet : public eng::Instance {
+ public:
+  void on_alarm(int timer) override {
+    if (timer == 0) destroy();
+  }
+};
 
 // The stick bomb as the zombie pass sees it: it rides the zombie it has taken
 // as its target. The kind itself is the placed items' (object_it_StickBomb),

@@ -6,9 +6,9 @@
 #include "battle/squad/select_ring.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
-#include "engine/gfx/sprites.h"
 #include "items/common/depths.h"
 #include "items/common/install_effects.h"
+#include "items/turrets/turret_targets.h"
 
 namespace items {
 namespace {
@@ -68,10 +68,14 @@ void TurretBody::on_create() {
   image_blend = eng::c_white;
 }
 
-// Touched only while the inventory shows open, nothing is selected and no
-// other item carries the touch marker.
+// Makes its head once; then touched only while the inventory shows open,
+// nothing is selected and no other item carries the touch marker.
 void TurretBody::on_step() {
   eng::World& w = world();
+  if (headmade == 0) {
+    headmade = 1;
+    w.create(head_kind(), x, y);
+  }
   const battle::object_selectring* ring = w.first<battle::object_selectring>();
   if (!ring) return;
   const double gap = eng::World::distance(*this, *ring);
@@ -83,12 +87,13 @@ void TurretBody::on_step() {
   if (gap > kBodyTouch) touched = 0;
 }
 
-void TurretBody::on_draw(eng::Draw& d) {
-  draw_self(d);
-  const eng::SpriteId head = eng::Sprites::find(head_sprite());
-  if (head != eng::kNoSprite) {
-    d.sprite_ext(head, 0, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
-  }
+TurretHead* TurretBody::head() const {
+  return static_cast<TurretHead*>(standing_at(world(), head_kind(), x, y));
+}
+
+const char* TurretBody::option_string() const {
+  const TurretHead* h = head();
+  return h && h->ammo <= 0 ? kDryTurretOption : own_option();
 }
 
 void TurretBody::fields(eng::FieldVisitor& v) {
@@ -97,10 +102,32 @@ void TurretBody::fields(eng::FieldVisitor& v) {
   v("headmade", headmade);
 }
 
+void ShadowedTurretBody::on_step() {
+  TurretBody::on_step();
+  if (!alive() || smade != 0) return;
+  smade = 1;
+  world().create(shadow_kind(), x, y);
+}
+
 void ShadowedTurretBody::fields(eng::FieldVisitor& v) {
   TurretBody::fields(v);
   v("smade", smade);
 }
+
+eng::KindId o_item_turbody::head_kind() const { return eng::kind_id<o_item_turhead>(); }
+eng::KindId o_item_spturbody::head_kind() const { return eng::kind_id<o_item_spturhead>(); }
+eng::KindId o_item_arrturbody::head_kind() const { return eng::kind_id<o_item_arrturhead>(); }
+eng::KindId o_item_hoturbody::head_kind() const { return eng::kind_id<o_item_hoturhead>(); }
+eng::KindId o_item_spturbody::shadow_kind() const { return eng::kind_id<o_spturshadow>(); }
+eng::KindId o_item_arrturbody::shadow_kind() const { return eng::kind_id<o_arrturshadow>(); }
+eng::KindId o_item_hoturbody::shadow_kind() const { return eng::kind_id<o_homturshadow>(); }
+
+void TurretShadow::on_step() {
+  if (!standing_at(world(), body_kind(), x, y)) destroy();
+}
+eng::KindId o_spturshadow::body_kind() const { return eng::kind_id<o_item_spturbody>(); }
+eng::KindId o_arrturshadow::body_kind() const { return eng::kind_id<o_item_arrturbody>(); }
+eng::KindId o_homturshadow::body_kind() const { return eng::kind_id<o_item_hoturbody>(); }
 
 void register_rotating_turrets() {
   using battle::o_itemscollision;
@@ -118,6 +145,10 @@ void register_rotating_turrets() {
   Kinds::add<o_item_arrturbody, o_itemscollision>("o_item_arrturbody",
                                                   standing("s_item_arrturbody"));
   Kinds::add<o_item_hoturbody, o_itemscollision>("o_item_hoturbody", standing("s_item_hoturbody"));
+  // Shadows lie on the ground, under the bodies.
+  Kinds::add<o_spturshadow>("o_spturshadow", on_floor("s_spturshadow"));
+  Kinds::add<o_arrturshadow>("o_arrturshadow", on_floor("s_arrturshadow"));
+  Kinds::add<o_homturshadow>("o_homturshadow", on_floor("s_homturshadow"));
 }
 
 }  // namespace items
