@@ -1,5 +1,8 @@
 #include "items/mines/mines.h"
 
+#include "items/mines/blast_areas.h"
+#include "items/mines/blast_shows.h"
+
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
 #include "items/common/depths.h"
@@ -82,6 +85,8 @@ void InstallCloud::on_step() {
 }
 
 void register_mines() {
+  register_blast_areas();
+  register_blast_shows();
   using battle::o_smallcollision;
   using eng::Kinds;
   Kinds::add<object_item_mine, o_smallcollision>("object_item_mine", on_floor("s_item_mine"));
