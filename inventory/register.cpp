@@ -7,6 +7,7 @@
 #include "inventory/panel/inv_frame.h"
 #include "inventory/panel/scroll_buttons.h"
 #include "inventory/placement/placement_buttons.h"
+#include "inventory/placement/placement_scripts.h"
 #include "inventory/placement/placement_timer.h"
 
 namespace inventory {
@@ -20,6 +21,7 @@ void register_kinds() {
   register_scroll_buttons();
   register_placement_buttons();
   battle::outer_services().placement_timer = placement_timer;
+  battle::outer_services().sec_options_destroy = scr_SecOptions_Destroy;
 }
 
 }  // namespace inventory
