@@ -9,6 +9,7 @@
 #include "inventory/panel/inv_frame.h"
 #include "inventory/panel/scroll_buttons.h"
 #include "inventory/placement/placement_buttons.h"
+#include "inventory/placement/placement_scripts.h"
 #include "inventory/placement/placement_timer.h"
 
 namespace inventory {
@@ -26,6 +27,7 @@ void register_kinds() {
   register_touch_marker();
   register_option_buttons();
   battle::outer_services().placement_timer = placement_timer;
+  battle::outer_services().sec_options_destroy = scr_SecOptions_Destroy;
 }
 
 }  // namespace inventory

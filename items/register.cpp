@@ -37,6 +37,7 @@ void register_kinds() {
   register_supply_art();
   register_recruit_art();
   register_item_sounds();
+  register_mine_sounds();
 }
 
 }  // namespace items

@@ -32,4 +32,8 @@ void run_placement_timer(object_sol_idle& soldier) {
   if (auto f = outer_services().placement_timer) f(soldier);
 }
 
+void sec_options_destroy(eng::World& w) {
+  if (auto f = outer_services().sec_options_destroy) f(w);
+}
+
 }  // namespace battle

@@ -28,6 +28,8 @@ struct OuterServices {
   // A soldier's placement timer ran out: the inventory makes the ghost of the
   // chosen kind, or throws it.
   void (*placement_timer)(object_sol_idle&) = nullptr;
+  // Removes the touch marker and the item options (the inventory's).
+  void (*sec_options_destroy)(eng::World&) = nullptr;
 };
 
 OuterServices& outer_services();
@@ -38,5 +40,6 @@ bool mark_new_day(eng::World& w);
 void start_next_day(eng::World& w, double next_day);
 void open_pause_menu(eng::World& w);
 void run_placement_timer(object_sol_idle& soldier);
+void sec_options_destroy(eng::World& w);
 
 }  // namespace battle

@@ -4,17 +4,18 @@
 
 namespace battle {
 
-// The areas and projectiles of placed items that act on zombies. Here they
-// are shapes only; the zombie pass reacts to them.
+// The areas and projectiles of placed items that act on zombies, as the
+// zombie pass sees them. The blast and status areas are the placed items'
+// kinds (items/mines), bound to these stand-ins when they register, so the
+// battle finds and makes them by type; their lifetimes and what they set off
+// are theirs. The saw fan's cut is a shape only.
 
-// Blast area of mines and explosives; small blast of the mini mine and the
-// small turrets' bullets; the mini-nuke's growing area; the saw fan's cut.
-// An explosion's blast area lasts as long as its maker arms countdown 0 for.
+// Blast area of mines and explosives (`decalmake` 0: it leaves a scorch
+// mark); small blast of the mini mine and the small turrets' bullets; the
+// mini-nuke's growing area.
 class o_mineradius : public eng::Instance {
  public:
-  void on_alarm(int timer) override {
-    if (timer == 0) destroy();
-  }
+  double decalmake = 0;
 };
 class o_miniradius : public eng::Instance {};
 class o_mnukeradius : public eng::Instance {};

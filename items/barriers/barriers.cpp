@@ -1,7 +1,13 @@
 #include "items/barriers/barriers.h"
 
+#include <array>
+
+#include "battle/effects/blast_effects.h"
+#include "battle/rules/items_control.h"
 #include "engine/core/kinds.h"
+#include "engine/core/world.h"
 #include "items/common/depths.h"
+#include "items/common/under_marker.h"
 
 namespace items {
 namespace {
@@ -16,11 +22,58 @@ constexpr Placement barrier(const char* flag, double ring_offset) {
                    .install = Install::kWrenchGears};
 }
 
+constexpr eng::Colour kGrey = 8421504;
+
+// Damage bands, the lower bound of each frame's band.
+constexpr std::array<double, 7> kSpikeBands = {90, 80, 60, 40, 20, 10, 0};
+constexpr std::array<double, 6> kWireBands = {90, 70, 50, 40, 20, 0};
+constexpr std::array<double, 6> kBrickBands = {90, 80, 60, 40, 20, 0};
+constexpr std::array<double, 5> kWoodWallBands = {90, 70, 50, 30, 0};
+constexpr std::array<double, 5> kCementBands = {90, 70, 50, 20, 0};
+
 }  // namespace
 
-void Barrier::fields(eng::FieldVisitor& v) {
+void LifeItem::fields(eng::FieldVisitor& v) {
   PlacedItem::fields(v);
   v("life", life);
+}
+
+double damage_frame(double life, std::span<const double> bounds, double current) {
+  for (size_t k = 0; k < bounds.size(); ++k) {
+    if (life > bounds[k] + kLifeTolerance) return static_cast<double>(k);
+  }
+  return current;
+}
+
+void break_apart(eng::Instance& item) {
+  eng::World& w = item.world();
+  w.effects().create(eng::EffectKind::kSmoke, item.x, item.y, eng::EffectSize::kLarge, kGrey);
+  w.create<battle::o_msprk01>(item.x, item.y);
+}
+
+void Barrier::on_alarm(int timer) {
+  ghost_alarm(*this, timer);
+  if (timer != kDamage) return;
+  wear_itself();
+  image_index = damage_frame(life, bands(), image_index);
+  if (!worn_out(life)) return;
+  break_apart(*this);
+  leave_options_if_marked(*this);
+  destroy();
+}
+
+std::span<const double> object_item_woodspike::bands() const { return kSpikeBands; }
+std::span<const double> object_item_wirefence::bands() const { return kWireBands; }
+std::span<const double> object_item_barbedfence::bands() const { return kSpikeBands; }
+std::span<const double> o_it_brick::bands() const { return kBrickBands; }
+std::span<const double> o_it_woodwall::bands() const { return kWoodWallBands; }
+std::span<const double> o_it_cemwall::bands() const { return kCementBands; }
+
+// The wear is read from the rules table when it is taken.
+void object_item_woodspike::wear_itself() {
+  if (const battle::o_items_control* rules = world().first<battle::o_items_control>()) {
+    life -= rules->dam_woodsp;
+  }
 }
 
 const Placement& object_item_woodspike::placement() const {

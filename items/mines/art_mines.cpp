@@ -5,6 +5,7 @@
 
 #include "engine/core/geometry.h"
 #include "items/common/art_kit.h"
+#include "items/mines/blast_shows.h"
 #include "items/mines/mines.h"
 
 namespace items {
@@ -41,6 +42,7 @@ void cloud(const char* name, Rgba colour) {
 }  // namespace
 
 void register_mine_art() {
+  register_blast_art();
   round_mine("s_item_mine", 30, kOlive, kOliveRim, [](Canvas& c, double m) {
     c.fill_circle(m, m, 5, kOutline);
     c.fill_circle(m, m, 3.8, rgb(210, 40, 30));

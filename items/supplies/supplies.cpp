@@ -45,6 +45,21 @@ const Placement& o_it_cash::placement() const {
   return p;
 }
 
+using S = battle::object_sol_idle;
+SupplyUnit o_it_wrench::unit() const { return {&S::wrench, 1}; }
+SupplyUnit o_it_assamo::unit() const { return {&S::machineammo, 50}; }
+SupplyUnit o_it_shotamo::unit() const { return {&S::shotgunammo, 10}; }
+SupplyUnit o_it_snipamo::unit() const { return {&S::sniperammo, 10}; }
+SupplyUnit o_it_handamo::unit() const { return {&S::handgunammo, 50}; }
+SupplyUnit o_healthitem::unit() const { return {&S::healthitem, 1}; }
+SupplyUnit o_it_cash::unit() const { return {&S::cash, 100}; }
+
+void take_back(Supply& supply, battle::object_sol_idle& taker) {
+  const SupplyUnit u = supply.unit();
+  taker.*u.count += u.amount;
+  supply.destroy();
+}
+
 void register_supplies() {
   using battle::o_smallcollision;
   using eng::Kinds;

@@ -255,6 +255,20 @@ TEST(DayCycle, ANewGameHasItsCitizens) {
   for (o_man_idle* m : level.w().all<o_man_idle>()) EXPECT_EQ(m->life, 100);
 }
 
+// Blast areas across the gate, laid afresh before each runs out, for 1500
+// frames.
+static std::string laid_again_and_again() {
+  std::string script;
+  for (int t = 0; t < 1500; t += 25) {
+    for (const char* at :
+         {"1475 690", "1475 800", "1475 910", "1570 910", "1475 1020", "1475 1130"}) {
+      script += std::string("create o_mineradius ") + at + "\n";
+    }
+    script += "step 25\n";
+  }
+  return script;
+}
+
 // The whole day through the scenario runner, as a player's script: tap the
 // day card, and let the zombies walk into blast areas laid across the gate.
 TEST(DayCycle, ANewGamesDayPlayedFromOutsideEndsWithTheLastKill) {
@@ -263,15 +277,8 @@ TEST(DayCycle, ANewGamesDayPlayedFromOutsideEndsWithTheLastKill) {
       "step 2\n"
       "down 0 392 256\n"
       "step 1\n"
-      "up 0\n"
-      "create o_mineradius 1475 690\n"
-      "create o_mineradius 1475 800\n"
-      "create o_mineradius 1475 910\n"
-      "create o_mineradius 1570 910\n"
-      "create o_mineradius 1475 1020\n"
-      "create o_mineradius 1475 1130\n"
-      "step 1500\n"
-      "dump\n";
+      "up 0\n" +
+      laid_again_and_again() + "dump\n";
   eng::RunnerOptions o;
   o.seed = 3;
   o.data_dir = level.dir().string();

@@ -261,11 +261,11 @@ TEST_F(Field, BodyPiecesStopAtAWallOrBySlowingDown) {
 
 TEST_F(Field, FreezeThenPoisonThenBackToNormalWhenTheFirstTimerRunsOut) {
   o_z01_idle* z = pinned_zombie(300, 300);
-  auto* freeze = w().create<o_FreezeMineRadius>(300, 300);
+  const eng::Id freeze = w().create<o_FreezeMineRadius>(300, 300)->id();
   step();
   EXPECT_EQ(z->Frozen, 1);
   EXPECT_EQ(z->normal, 0);
-  freeze->destroy();
+  EXPECT_FALSE(w().get(freeze)) << "a freeze area lives through one zombie pass";
   step(10);
   auto* poison = w().create<o_PoisionMineRadius>(300, 300);
   step();
@@ -283,7 +283,9 @@ TEST_F(Field, FreezeThenPoisonThenBackToNormalWhenTheFirstTimerRunsOut) {
   step();
   EXPECT_EQ(z->normal, 1);
   step(10);
-  EXPECT_EQ(z->poisioned, 1) << "once the poison timer has run out, the area takes again";
+  w().create<o_PoisionMineRadius>(300, 300);
+  step();
+  EXPECT_EQ(z->poisioned, 1) << "once the poison timer has run out, an area takes again";
 }
 
 TEST_F(Field, FireHitsTakeFiveAtMostOncePerTimerAndThreeKill) {

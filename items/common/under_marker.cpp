@@ -1,0 +1,26 @@
+#include "items/common/under_marker.h"
+
+#include <cmath>
+
+#include "battle/rules/named_kinds.h"
+#include "battle/rules/outer_services.h"
+#include "engine/core/instance.h"
+
+namespace items {
+namespace {
+
+// The marker is put at the item's own place, so half a pixel is slack enough.
+constexpr double kSamePlace = 0.5;
+
+}  // namespace
+
+void leave_options_if_marked(eng::Instance& item) {
+  for (eng::Instance* marker : battle::all_named(item.world(), "o_touchitem")) {
+    if (std::abs(marker->x - item.x) < kSamePlace && std::abs(marker->y - item.y) < kSamePlace) {
+      battle::sec_options_destroy(item.world());
+      return;
+    }
+  }
+}
+
+}  // namespace items

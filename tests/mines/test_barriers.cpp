@@ -1,0 +1,152 @@
+// Fences and walls under zombies: the wear of each kind, at most once a
+// frame however many press on it, the damage look by life, the end at life
+// 0, and the harm that spikes and barbed wire do back.
+
+#include <cmath>
+
+#include "battle/effects/blast_effects.h"
+#include "battle/effects/combat_effects.h"
+#include "field.h"
+
+namespace mines_test {
+namespace {
+
+using battle::o_z01_idle;
+
+class Barriers : public Field {
+ protected:
+  // A zombie just clear of the barrier's outline on its front (side +1) or
+  // back (-1), facing it: the outline moved 5 px that way overlaps it.
+  o_z01_idle* pressing(eng::Instance& b, int side) {
+    o_z01_idle* z = zombie(b.x, b.y, side > 0 ? 180 : 0);
+    const double half = (z->bbox().right - z->bbox().left) / 2;
+    z->x = side > 0 ? b.bbox().right + 2 + half : b.bbox().left - 2 - half;
+    EXPECT_FALSE(w().overlapping_at(b.kind(), *z, z->x, z->y)) << "clear of the barrier itself";
+    return z;
+  }
+};
+
+struct WearCase {
+  const char* kind;
+  double wear;
+  bool back_counts;
+};
+
+class Wear : public Barriers, public ::testing::WithParamInterface<std::tuple<WearCase, int>> {};
+
+TEST_P(Wear, LosesItsWearOncePerFrameHoweverManyZombiesPress) {
+  const auto& [c, zombies] = GetParam();
+  eng::Instance* b = placed(c.kind, 500, 500);
+  for (int k = 0; k < zombies; ++k) pressing(*b, c.back_counts && k % 2 ? -1 : 1);
+  step(3);
+  const double before = field(*b, "life");
+  step();
+  EXPECT_NEAR(before - field(*b, "life"), c.wear, 1e-9);
+  step(4);
+  EXPECT_NEAR(before - field(*b, "life"), 5 * c.wear, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Barriers, Wear,
+    ::testing::Combine(::testing::Values(WearCase{"object_item_wirefence", 0.2, true},
+                                         WearCase{"object_item_barbedfence", 0.5, true},
+                                         WearCase{"o_it_brick", 0.5, true},
+                                         WearCase{"o_it_woodwall", 5, true},
+                                         WearCase{"o_it_cemwall", 0.05, true},
+                                         WearCase{"object_item_woodspike", 0.7, false}),
+                       ::testing::Values(1, 3, 10)));
+
+TEST_F(Barriers, AZombieAtTheBackOfAWoodSpikeNeitherWearsItNorIsCut) {
+  eng::Instance* spike = placed("object_item_woodspike", 500, 500);
+  o_z01_idle* z = pressing(*spike, -1);
+  z->image_angle = 0;  // facing the spike from behind
+  step(10);
+  EXPECT_EQ(field(*spike, "life"), 100);
+  EXPECT_EQ(z->zomb01health, 15);
+}
+
+TEST_F(Barriers, AWoodWallLastsTwentyFramesAndGoesInTheNext) {
+  eng::Instance* wall = placed("o_it_woodwall", 500, 500);
+  const eng::Id id = wall->id();
+  pressing(*wall, 1);
+  pressing(*wall, -1);
+  step(20);
+  ASSERT_TRUE(alive(id));
+  EXPECT_NEAR(field(*wall, "life"), 0, 1e-9);
+  step();
+  EXPECT_FALSE(alive(id));
+  EXPECT_EQ(w().count<battle::o_msprk01>(), 1);
+}
+
+TEST_F(Barriers, ACementWallTakesTwoThousandFramesOfPressing) {
+  eng::Instance* wall = placed("o_it_cemwall", 500, 500);
+  const eng::Id id = wall->id();
+  pressing(*wall, 1);
+  step(2000);
+  EXPECT_TRUE(alive(id));
+  step();
+  EXPECT_FALSE(alive(id)) << "2000 losses of 0.05 count as 0";
+}
+
+struct BandCase {
+  const char* kind;
+  double life;
+  double frame;
+};
+
+class Bands : public Barriers, public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(Bands, TheDamageEventShowsTheFrameOfTheLife) {
+  const BandCase& c = GetParam();
+  eng::Instance* b = placed(c.kind, 500, 500);
+  battle::set_field_named(*b, "life", c.life);
+  b->alarm[0] = 1;
+  step();
+  EXPECT_EQ(b->image_index, c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Barriers, Bands,
+                         ::testing::Values(BandCase{"object_item_wirefence", 100, 0},
+                                           BandCase{"object_item_wirefence", 90, 1},
+                                           BandCase{"object_item_wirefence", 45, 3},
+                                           BandCase{"object_item_wirefence", 20, 5},
+                                           BandCase{"object_item_barbedfence", 10.5, 5},
+                                           BandCase{"object_item_barbedfence", 10, 6},
+                                           BandCase{"object_item_woodspike", 90.7, 1},
+                                           BandCase{"o_it_brick", 60, 3},
+                                           BandCase{"o_it_woodwall", 30, 4},
+                                           BandCase{"o_it_cemwall", 25, 3},
+                                           BandCase{"o_it_cemwall", 20, 4}));
+
+TEST_F(Barriers, TwoPressedSpikesCutAZombieWithASpikeAheadOfItTwice) {
+  eng::Instance* a = placed("object_item_woodspike", 500, 500);
+  eng::Instance* b = placed("object_item_woodspike", 500, 800);
+  o_z01_idle* za = pressing(*a, 1);
+  pressing(*b, 1);
+  step(2);
+  const double before = za->zomb01health;
+  step();
+  EXPECT_NEAR(before - za->zomb01health, 2 * 0.3, 1e-9);
+  EXPECT_GE(w().count<battle::o_blooddrops01>(), 1);
+}
+
+TEST_F(Barriers, APressedBarbedFenceCutsEveryZombieAgainstIt) {
+  eng::Instance* fence = placed("object_item_barbedfence", 500, 500);
+  pressing(*fence, 1);
+  o_z01_idle* against = zombie(500, 500);
+  step(2);
+  const double before = against->zomb01health;
+  step();
+  EXPECT_NEAR(before - against->zomb01health, 0.8, 1e-9);
+}
+
+TEST_F(Barriers, AGhostDoesNotWear) {
+  battle::globals(w()).itemselected = 1;
+  eng::Instance* ghost = w().create(eng::Kinds::find("object_item_wirefence"), 500, 500);
+  pressing(*ghost, 1);
+  step(5);
+  EXPECT_EQ(field(*ghost, "life"), 100);
+}
+
+}  // namespace
+}  // namespace mines_test

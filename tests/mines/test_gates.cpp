@@ -1,0 +1,224 @@
+// The metal gate and door: OPEN and CLOSE through the function the OPEN
+// option calls, wings and leaf held by what stands in their way, their
+// wear and their end.
+
+#include "field.h"
+#include "items/gates/gates.h"
+
+namespace mines_test {
+namespace {
+
+using battle::o_z01_idle;
+using items::o_it_metdoor;
+using items::o_it_metdoorpart;
+using items::o_it_metgate;
+using items::o_it_metgatepart;
+
+// A kind that comes with the touch marker's part of the game, made here
+// when that part is not in yet: the door moves only while a marker stands.
+class o_touchitem_gate_standin : public eng::Instance {};
+eng::KindId touch_marker_kind() {
+  if (const eng::KindId k = eng::Kinds::find("o_touchitem"); k != eng::kNoKind) return k;
+  return eng::Kinds::add<o_touchitem_gate_standin>("o_touchitem");
+}
+
+class Gates : public Field {
+ protected:
+  o_it_metgate* gate(double x, double y, double angle = 0) {
+    auto* g = static_cast<o_it_metgate*>(placed("o_it_metgate", x, y, angle));
+    step(3);  // installs its two wings, and its first motion event has run
+    return g;
+  }
+  o_it_metdoor* door(double x, double y, double angle = 0) {
+    auto* d = static_cast<o_it_metdoor*>(placed("o_it_metdoor", x, y, angle));
+    step(3);
+    return d;
+  }
+  o_it_metgatepart* wing(o_it_metgate& g, bool right) {
+    for (o_it_metgatepart* p : w().all<o_it_metgatepart>()) {
+      if (p->parent == g.id() && (p->right == 1) == right) return p;
+    }
+    return nullptr;
+  }
+  o_it_metdoorpart* leaf(o_it_metdoor& d) {
+    for (o_it_metdoorpart* p : w().all<o_it_metdoorpart>()) {
+      if (p->parent == d.id()) return p;
+    }
+    return nullptr;
+  }
+  // The OPEN option pressed as it stands: its frame follows the state.
+  void press_open(items::Openable& item) { item.open_option_pressed(item.open_option_frame()); }
+  // Zombies pressing on a shut part (running top to bottom) from both
+  // faces, just clear of it.
+  void press(eng::Instance& part, int zombies) {
+    const eng::Box b = part.bbox();
+    for (int k = 0; k < zombies; ++k) {
+      o_z01_idle* z = zombie(0, (b.top + b.bottom) / 2);
+      const double half = (z->bbox().right - z->bbox().left) / 2;
+      z->x = k % 2 ? b.left - 2 - half : b.right + 2 + half;
+    }
+  }
+};
+
+TEST_F(Gates, APlacedGateStandsOnItsPostsWithTwoWings80PxToEitherSide) {
+  o_it_metgate* g = gate(800, 800);
+  EXPECT_EQ(g->image_index, 1);
+  EXPECT_EQ(g->depth, 0);
+  o_it_metgatepart* r = wing(*g, true);
+  o_it_metgatepart* l = wing(*g, false);
+  ASSERT_TRUE(r && l);
+  EXPECT_NEAR(r->y, 880, 1e-9);  // along the gate's angle - 90
+  EXPECT_NEAR(l->y, 720, 1e-9);
+  EXPECT_EQ(r->image_yscale, -1);
+  EXPECT_EQ(l->image_yscale, 1);
+}
+
+TEST_F(Gates, OpenSwingsBothWingsOutIn18FramesAndCloseBringsThemBack) {
+  o_it_metgate* g = gate(800, 800);
+  EXPECT_EQ(g->open_option_frame(), 0);
+  press_open(*g);
+  EXPECT_EQ(g->state, 1);
+  step(18);
+  EXPECT_NEAR(wing(*g, false)->image_angle, 85, 1e-9);
+  step();
+  EXPECT_NEAR(wing(*g, true)->image_angle, -90, 1e-9);
+  EXPECT_NEAR(wing(*g, false)->image_angle, 90, 1e-9);
+  EXPECT_EQ(g->lockright, 0);
+  EXPECT_EQ(g->lockleft, 0);
+  step(5);
+  EXPECT_EQ(g->state, 1) << "an open gate stays in state 1";
+  EXPECT_EQ(g->open_option_frame(), 1);
+  press_open(*g);
+  EXPECT_EQ(g->state, 3);
+  step(19);
+  EXPECT_NEAR(wing(*g, true)->image_angle, 0, 1e-9);
+  EXPECT_NEAR(wing(*g, false)->image_angle, 0, 1e-9);
+  EXPECT_EQ(g->state, 0);
+  EXPECT_EQ(g->lockright, 1);
+  EXPECT_EQ(g->lockleft, 1);
+}
+
+TEST_F(Gates, ASoldierInTheRightWingsSwingHoldsItWhileTheLeftOpens) {
+  o_it_metgate* g = gate(800, 800);
+  o_it_metgatepart* r = wing(*g, true);
+  auto* in_the_way = w().create<battle::object_sol_idle>(800, 840);
+  in_the_way->x = r->bbox().right + 4 + (in_the_way->x - in_the_way->bbox().left);
+  press_open(*g);
+  step(25);
+  EXPECT_NEAR(r->image_angle, 0, 1e-9);
+  EXPECT_NEAR(wing(*g, false)->image_angle, 90, 1e-9);
+  EXPECT_EQ(g->state, 1);
+  in_the_way->destroy();
+  step(19);
+  EXPECT_NEAR(r->image_angle, -90, 1e-9) << "it goes on once the way is clear";
+}
+
+TEST_F(Gates, AWingPressedOnBothFacesLoses005AFrameAndItsGateHalfOfThat) {
+  o_it_metgate* g = gate(800, 800);
+  o_it_metgate* other = gate(1300, 800);
+  o_it_metgatepart* r = wing(*g, true);
+  press(*r, 6);
+  step(3);
+  const double wing_before = r->life, gate_before = g->life;
+  step(10);
+  EXPECT_NEAR(wing_before - r->life, 0.5, 1e-9);
+  EXPECT_NEAR(gate_before - g->life, 0.25, 1e-9);
+  EXPECT_EQ(other->life, 100) << "only the wing's own gate shares the wear";
+}
+
+TEST_F(Gates, BothWingsWornThroughTakeTheGateWithThemAfter2000Frames) {
+  o_it_metgate* g = gate(800, 800);
+  const eng::Id id = g->id();
+  press(*wing(*g, true), 2);
+  press(*wing(*g, false), 2);
+  step(2000);
+  EXPECT_TRUE(alive(id));
+  step();
+  EXPECT_EQ(w().count<o_it_metgatepart>(), 0);
+  EXPECT_FALSE(alive(id));
+}
+
+TEST_F(Gates, AGateThatLostAWingWhileOpenShutsIntoState3WhichOpenTakesForShut) {
+  o_it_metgate* g = gate(800, 800);
+  press_open(*g);
+  step(20);
+  wing(*g, true)->destroy();
+  press_open(*g);
+  step(20);
+  EXPECT_NEAR(wing(*g, false)->image_angle, 0, 1e-9);
+  EXPECT_EQ(g->state, 3);
+  EXPECT_EQ(g->open_option_frame(), 0);
+  press_open(*g);
+  EXPECT_EQ(g->state, 1);
+  step(20);
+  EXPECT_NEAR(wing(*g, false)->image_angle, 90, 1e-9);
+}
+
+TEST_F(Gates, AWingWhoseGateIsGoneActsOnNoOtherGate) {
+  o_it_metgate* g = gate(800, 800);
+  o_it_metgatepart* orphan = wing(*g, true);
+  wing(*g, false)->destroy();
+  g->destroy();
+  o_it_metgate* later = gate(1300, 800);
+  orphan->life = 0.05;
+  press(*orphan, 2);
+  step(3);
+  EXPECT_EQ(w().count<o_it_metgatepart>(), 2) << "the orphan broke alone";
+  EXPECT_TRUE(alive(later->id()));
+  EXPECT_EQ(later->life, 100);
+}
+
+TEST_F(Gates, TakingOrDestroyingAGateRemovesOnlyItsOwnWings) {
+  o_it_metgate* a = gate(800, 800);
+  gate(1300, 800);
+  items::remove_with_parts(*a);
+  step();
+  EXPECT_EQ(w().count<o_it_metgate>(), 1);
+  EXPECT_EQ(w().count<o_it_metgatepart>(), 2);
+}
+
+TEST_F(Gates, TheDoorsLeafSwingsOpenOnlyWhileATouchMarkerStands) {
+  const eng::KindId marker = touch_marker_kind();
+  o_it_metdoor* d = door(800, 800);
+  o_it_metdoorpart* l = leaf(*d);
+  ASSERT_NE(l, nullptr);
+  press_open(*d);
+  step(5);
+  EXPECT_NEAR(l->image_angle, 0, 1e-9) << "no marker, no motion";
+  eng::Instance* m = w().create(marker, 800, 840);
+  step(17);
+  EXPECT_NEAR(l->image_angle, 85, 1e-9);
+  step();
+  EXPECT_NEAR(l->image_angle, 90, 1e-9);
+  EXPECT_EQ(d->state, 2);
+  EXPECT_EQ(d->open_option_frame(), 1);
+  press_open(*d);
+  step(9);
+  m->destroy();
+  step(10);
+  EXPECT_NEAR(l->image_angle, 45, 1e-9) << "it stops in mid-swing with the marker gone";
+  EXPECT_EQ(d->state, 3);
+  w().create(marker, 800, 840);
+  step(10);
+  EXPECT_NEAR(l->image_angle, 0, 1e-9);
+  EXPECT_EQ(d->state, 0);
+}
+
+TEST_F(Gates, APressedLeafWearsItsDoorAsMuchAndItsEndTakesTheDoor) {
+  o_it_metdoor* d = door(800, 800);
+  o_it_metdoorpart* l = leaf(*d);
+  const eng::Id id = d->id();
+  press(*l, 3);
+  step(3);
+  const double before = d->life;
+  step(10);
+  EXPECT_NEAR(before - d->life, 0.5, 1e-9);
+  EXPECT_NEAR(l->life, d->life, 1e-9);
+  l->life = 0.01;
+  step(2);
+  EXPECT_FALSE(alive(id));
+  EXPECT_EQ(w().count<o_it_metdoorpart>(), 0);
+}
+
+}  // namespace
+}  // namespace mines_test
