@@ -10,6 +10,7 @@
 #include "battle/rules/named_kinds.h"
 #include "engine/core/geometry.h"
 #include "engine/core/kinds.h"
+#include "items/common/under_marker.h"
 
 namespace items {
 namespace {
@@ -36,21 +37,7 @@ void face(eng::Instance& self, double tx, double ty) {
   self.image_angle = a;
 }
 
-void close_options_on(eng::Instance& self) {
-  eng::World& w = self.world();
-  bool marked = false;
-  for (eng::Instance* m : battle::all_named(w, "o_touchitem")) {
-    if (self.bbox().contains(m->x, m->y) || (m->x == self.x && m->y == self.y)) marked = true;
-  }
-  if (!marked) return;
-  // The marker and the options it brought; OPEN and RECRUIT belong to others.
-  static constexpr std::array kOptions = {
-      "o_touchitem", "o_TimerC4Base", "o_c4Timer_StartBtn", "o_Timer_LeftBtn", "o_Timer_RightBtn",
-      "o_take",      "o_repair",      "o_reload",           "o_destroy"};
-  for (const char* name : kOptions) {
-    for (eng::Instance* in : battle::all_named(w, name)) in->destroy();
-  }
-}
+void close_options_on(eng::Instance& self) { leave_options_if_marked(self, true); }
 
 void leave_scorch(eng::Instance& self) {
   const eng::KindId decal = eng::Kinds::find("o_minedecal");

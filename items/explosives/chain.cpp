@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "battle/rules/named_kinds.h"
+#include "battle/rules/outer_services.h"
 #include "battle/rules/placed_stubs.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
+#include "items/common/under_marker.h"
 
 namespace items {
 
@@ -37,20 +39,8 @@ bool screen_refuses(const eng::World& w) {
   return battle::exists_named(w, "o_SlotBkg") || battle::exists_named(w, "object_tradeframe");
 }
 
-void clear_options(eng::World& w) {
-  // The marker and its options come with the inventory; an item that goes
-  // off under the marker takes them down as the inventory would.
-  for (const char* name : {"o_touchitem", "o_TimerC4Base", "o_c4Timer_StartBtn", "o_Timer_LeftBtn",
-                           "o_Timer_RightBtn", "o_take", "o_repair", "o_reload", "o_destroy"}) {
-    for (eng::Instance* in : battle::all_named(w, name)) in->destroy();
-  }
-}
+void clear_options(eng::World& w) { battle::sec_options_destroy(w); }
 
-void clear_options_if_marked(eng::Instance& self) {
-  eng::World& w = self.world();
-  const eng::Instance* marker = battle::first_named(w, "o_touchitem");
-  if (!marker) return;
-  if (std::abs(marker->x - self.x) < 1 && std::abs(marker->y - self.y) < 1) clear_options(w);
-}
+void clear_options_if_marked(eng::Instance& self) { leave_options_if_marked(self); }
 
 }  // namespace items
