@@ -64,7 +64,9 @@ TEST_F(SawFan, ManyZombiesStillCostOneLifeAFrameAndTenFramesBreakIt) {
     standing_zombie(f->x, f->y);
     standing_zombie(f->x + 4, f->y);
     step();
-    if (frame > 0) EXPECT_EQ(f->life, 10 - frame);
+    if (frame > 0) {
+      EXPECT_EQ(f->life, 10 - frame);
+    }
   }
   step();
   EXPECT_EQ(w().get(id), nullptr) << "broken in the frame of its tenth loss";

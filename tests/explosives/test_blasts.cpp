@@ -18,7 +18,6 @@ class Blasts : public Explosives {};
 TEST_F(Blasts, FourHitsOneAFrameTurnTheCanisterIntoAFlashThatBlows30FramesLater) {
   eng::Instance* gas = put("object_it_gas", gx(), gy());
   level.step();
-  const eng::Id id = gas->id();
   for (int hit = 1; hit <= 3; ++hit) {
     w().create<battle::o_assaultbullet>(gas->x, gas->y)->set_speed(0);
     level.step(2);

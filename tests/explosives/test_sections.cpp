@@ -84,8 +84,9 @@ TEST_F(Sections, EveryKindComesBackWithItsFieldsAndTheButtons) {
         EXPECT_EQ(field(*in, name), value) << name;
       }
     }
-    if (item.frame != 0 && item.kind != "object_it_GunPowder")
+    if (item.frame != 0 && item.kind != "object_it_GunPowder") {
       EXPECT_EQ(in->image_index, item.frame);
+    }
   }
   EXPECT_EQ(battle::all_named(w2, "o_C4_Button").size(), 1u);
   ASSERT_EQ(battle::all_named(w2, "o_Domino_C4_Button").size(), 1u);

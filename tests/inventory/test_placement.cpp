@@ -138,7 +138,7 @@ std::vector<const char*> placeable_kinds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inventory, EveryKind, ::testing::ValuesIn(placeable_kinds()),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& case_info) { return std::string(case_info.param); });
 
 }  // namespace
 }  // namespace inventory_test

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Manual, LinkTest,
                                            LinkCase{"rm_Items", "o_tut_droids", "rm_Mechanics"},
                                            LinkCase{"rm_Items", "o_tut_recruit", "rm_Recruits"},
                                            LinkCase{"rm_Items", "o_tut_other", "rm_Others"}),
-                         [](const auto& info) { return std::string(info.param.link); });
+                         [](const auto& case_info) { return std::string(case_info.param.link); });
 
 struct BackCase {
   const char* room;
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"rm_Explosives", "rm_Items"}, BackCase{"rm_Mechanics", "rm_Items"},
                       BackCase{"rm_Recruits", "rm_Items"}, BackCase{"rm_Others", "rm_Items"},
                       BackCase{"rm_AboutUs", "rm_mainmenu"}),
-    [](const auto& info) { return std::string(info.param.room); });
+    [](const auto& case_info) { return std::string(case_info.param.room); });
 
 TEST(ManualPages, OnlyTheLastPressedPageIsSelectedAndAPressAgainKeepsIt) {
   MenuWorld m("rm_Turrets");

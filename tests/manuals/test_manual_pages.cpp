@@ -439,8 +439,12 @@ TEST_P(ItemPageTest, ShowsItsTitleRowsHeadingsAndIcon) {
     EXPECT_EQ(lines[i++], c.below_rows);
   }
   for (size_t p = 0; p < c.paragraphs.size(); ++p) {
-    if (p > 0 && c.gap) EXPECT_EQ(lines[i++], "");
-    if (!c.paragraphs[p].text.empty()) EXPECT_EQ(lines[i++], c.paragraphs[p].text);
+    if (p > 0 && c.gap) {
+      EXPECT_EQ(lines[i++], "");
+    }
+    if (!c.paragraphs[p].text.empty()) {
+      EXPECT_EQ(lines[i++], c.paragraphs[p].text);
+    }
     for (size_t k = 0; k < c.paragraphs[p].lines; ++k, ++i) {
       ASSERT_LT(i, lines.size());
       if (c.room == "rm_Recruits" && k == 3) {
@@ -454,7 +458,9 @@ TEST_P(ItemPageTest, ShowsItsTitleRowsHeadingsAndIcon) {
   // One or two empty lines end the page; the cement wall's ends after its rows.
   const size_t rest = lines.size() - i;
   EXPECT_LE(rest, 2u);
-  if (!c.paragraphs.empty()) EXPECT_GE(rest, 1u);
+  if (!c.paragraphs.empty()) {
+    EXPECT_GE(rest, 1u);
+  }
   for (; i < lines.size(); ++i) EXPECT_EQ(lines[i], "");
 
   eng::Instance* control = m.find("o_Inst_TextControl");
@@ -474,13 +480,17 @@ TEST_P(ItemPageTest, ShowsItsTitleRowsHeadingsAndIcon) {
     const double left = 210 - def.xorig, top = 50 - def.yorig, bottom = top + def.height;
     for (size_t k = 0; k < lines.size(); ++k) {
       const double y0 = line_height() * static_cast<double>(k), y1 = y0 + line_height();
-      if (y1 > top && y0 < bottom) EXPECT_LT(width_of(lines[k]), left) << lines[k];
+      if (y1 > top && y0 < bottom) {
+        EXPECT_LT(width_of(lines[k]), left) << lines[k];
+      }
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Manual, ItemPageTest, ::testing::Range<size_t>(0, 52),
-                         [](const auto& info) { return item_cases()[info.param].button; });
+                         [](const auto& case_info) {
+                           return item_cases()[case_info.param].button;
+                         });
 
 TEST(ItemPages, EveryItemRoomButtonHasAPage) {
   std::map<std::string, int> per_room;
@@ -582,7 +592,9 @@ TEST_P(InstructionPageTest, ShowsItsTitleLinesAndPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Manual, InstructionPageTest, ::testing::Range<size_t>(0, 10),
-                         [](const auto& info) { return instruction_cases()[info.param].button; });
+                         [](const auto& case_info) {
+                           return instruction_cases()[case_info.param].button;
+                         });
 
 TEST(InstructionPages, TheMapCaptionIsTheMiddleLine) {
   MenuWorld m("rm_Instructions");

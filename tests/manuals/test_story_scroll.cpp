@@ -199,6 +199,6 @@ TEST_P(PictureRoomTest, ScrollsWithinItsReachAndBack) {
 INSTANTIATE_TEST_SUITE_P(Manual, PictureRoomTest,
                          ::testing::Values(PictureRoom{"rm_weapons", "o_weaps_pg", 2100},
                                            PictureRoom{"rm_GUI", "o_gui_pg", 1700}),
-                         [](const auto& info) { return std::string(info.param.page); });
+                         [](const auto& case_info) { return std::string(case_info.param.page); });
 
 }  // namespace

@@ -24,12 +24,6 @@ struct Row {
   double life_after = -1;  // -1: not checked
 };
 
-std::ostream& operator<<(std::ostream& os, const Row& r) {
-  os << r.kind << " " << (r.press ? r.press : "-");
-  for (const auto& [n, v] : r.fields) os << " " << n << "=" << v;
-  return os;
-}
-
 const std::vector<Row>& rows() {
   static const std::vector<Row> r = {
       {"Mine", {}, "TAKE DESTROY", "TAKE", 1, 0, false, 8},
@@ -116,7 +110,9 @@ TEST_P(OptionTable, OffersItsOptionsAndAPressActsOnce) {
                : press == "REPAIR" ? kRepairY
                                    : kDestroyY);
   // The cash note's count is the soldier's cash.
-  if (std::string(r.kind) != "Cash") EXPECT_EQ(k.count_of(*s), r.count);
+  if (std::string(r.kind) != "Cash") {
+    EXPECT_EQ(k.count_of(*s), r.count);
+  }
   EXPECT_EQ(s->cash - cash, r.cash);
   EXPECT_EQ(w().get(id) != nullptr, r.item_left);
   EXPECT_EQ(popup(), r.message);
@@ -138,10 +134,10 @@ TEST_P(OptionTable, OffersItsOptionsAndAPressActsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, OptionTable, ::testing::Range<size_t>(0, rows().size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                           const Row& r = rows()[info.param];
+                         [](const ::testing::TestParamInfo<size_t>& case_info) {
+                           const Row& r = rows()[case_info.param];
                            return std::string(r.kind) + "_" + (r.press ? r.press : "Shown") + "_" +
-                                  std::to_string(info.param);
+                                  std::to_string(case_info.param);
                          });
 
 }  // namespace

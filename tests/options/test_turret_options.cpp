@@ -21,10 +21,6 @@ struct TurretRow {
   int message = 0;
 };
 
-std::ostream& operator<<(std::ostream& os, const TurretRow& r) {
-  return os << r.kind << " " << r.left << " " << r.press;
-}
-
 const std::vector<TurretRow>& turret_rows() {
   static const std::vector<TurretRow> r = {
       {"Turret", "o_item_turbody", "o_item_turhead", "ta", 200, "TAKE DESTROY", "DESTROY", 0, 1000,

@@ -73,8 +73,9 @@ TEST_F(Store, EveryProductsPlusAndMinusActOnItsOwnRow) {
     EXPECT_EQ(frame()->basket(p), unit) << p.kind->name;
     EXPECT_EQ(total(), price) << p.kind->name;
     for (const store::Product& other : store::products()) {
-      if (&other != &p)
+      if (&other != &p) {
         ASSERT_EQ(frame()->basket(other), 0) << p.kind->name << " hit " << other.kind->name;
+      }
     }
     sub(p);
     EXPECT_EQ(frame()->basket(p), 0) << p.kind->name;

@@ -94,7 +94,9 @@ TEST_F(Store, EachCategoryScrollsToItsLimitAndBack) {
     eng::Instance* last = battle::first_named(w(), c.tiles.back());
     for (int i = 0; i < 8; ++i) scroll_up();
     EXPECT_EQ(frame()->scroll, c.scroll_limit) << c.button;
-    if (c.scroll_limit > 0) EXPECT_EQ(view_y(*last), 438) << c.button;
+    if (c.scroll_limit > 0) {
+      EXPECT_EQ(view_y(*last), 438) << c.button;
+    }
     EXPECT_EQ(view_y(*battle::first_named(w(), c.tiles.front())), 73.0 * (1 - c.scroll_limit));
     for (int i = 0; i < 8; ++i) scroll_down();
     EXPECT_EQ(frame()->scroll, 0) << c.button;

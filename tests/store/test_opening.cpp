@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Store&, eng::World& w) {
                   w.each<battle::object_selectring>([](eng::Instance& r) { r.destroy(); });
                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(Store, WhileOpenStoreInvAndCommandWait) {
   open_store();

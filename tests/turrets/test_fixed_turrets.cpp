@@ -59,7 +59,9 @@ TEST_P(EveryFixed, OnlyTheSmartTurretFiresOffItsLine) {
   step(40);
   const bool smart = std::string(k.name) == "object_item_smartturrent";
   EXPECT_EQ(t->rounds < k.rounds, smart);
-  if (smart) EXPECT_NEAR(t->image_angle, 90, 1e-9);
+  if (smart) {
+    EXPECT_NEAR(t->image_angle, 90, 1e-9);
+  }
 }
 
 TEST_P(EveryFixed, AnItemOnTheWayToTheNearestZombieHoldsItsFire) {
@@ -89,7 +91,9 @@ TEST_F(Turrets, TheMiniTurretsWholeTimeline) {
   for (int frame = 1; frame <= 104; ++frame) {
     step();
     ASSERT_EQ(t->rounds, 6) << "warming up, " << frame << " frames after install";
-    if (frame % 15 == 0 && frame <= 90) EXPECT_EQ(t->image_index, 6 - frame / 15);
+    if (frame % 15 == 0 && frame <= 90) {
+      EXPECT_EQ(t->image_index, 6 - frame / 15);
+    }
   }
   EXPECT_EQ(t->image_index, 0);
   step();  // 105: the first decision
@@ -153,7 +157,7 @@ TEST_F(Turrets, EmptyTurretsBlowUp) {
   laser->rounds = 1;
   fire->rounds = 0;
   smart->rounds = 1;
-  battle::o_z01_idle* z = target(kX + 100, kY);
+  target(kX + 100, kY);
   step(2);
   EXPECT_EQ(laser->rounds, 0);
   EXPECT_EQ(w().get(smart_id), nullptr) << "its last shot and its end in one frame";
@@ -162,7 +166,7 @@ TEST_F(Turrets, EmptyTurretsBlowUp) {
   step();
   EXPECT_EQ(w().get(laser_id), nullptr);
   EXPECT_NE(w().get(fire_id), nullptr) << "waits for a zombie on its line";
-  z = target(kX + 100, kY - 200);
+  target(kX + 100, kY - 200);
   step(2);
   EXPECT_EQ(w().get(fire_id), nullptr);
   EXPECT_EQ(count("o_FireTurretControl"), 0);
