@@ -110,11 +110,12 @@ void register_inv_button() {
     c.fill_rect(13, 6, 8, 4, ink);
     c.fill_rect(12, 14, 10, 2, f ? art::kAccentInv : rgb(40, 24, 6));
   });
-  // Brackets the top-right corner of the view while the inventory is open.
-  art::sprite("s_cornerframe", 22, 40, 20, 1, 1, [](eng::Canvas& c, int) {
+  // Brackets the column's top right while the inventory is open; it starts
+  // below the page title, which can run out to the edge of the view.
+  art::sprite("s_cornerframe", 22, 60, 20, 1, 1, [](eng::Canvas& c, int) {
     c.clear(rgb(0, 0, 0, 0));
-    c.fill_rect(0, 0, 22, 5, art::kAccentInv);
-    c.fill_rect(17, 0, 5, 40, art::kAccentInv);
+    c.fill_rect(10, 20, 12, 5, art::kAccentInv);
+    c.fill_rect(17, 20, 5, 40, art::kAccentInv);
   });
   eng::Kinds::add<object_inv>("object_inv", {.sprite = "sprite_inv", .depth = -100});
   eng::Kinds::bind<battle::InvButton, object_inv>();

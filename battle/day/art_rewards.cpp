@@ -189,8 +189,9 @@ void register_rewards_art() {
   // The gift drum: one gift per frame, in the gift table's order.
   sprite("s_giftsframe", 260, 170, 130, 85, 13, [](Canvas& c, int f) {
     framed_panel(c, 260, 170, kGold, kPanel);
-    c.fill_rect(16, 16, 228, 116, rgb(10, 14, 12));
-    c.fill_rect(16, 132, 228, 3, kGold);
+    // The window ends above the gift's caption, which is written under it.
+    c.fill_rect(16, 16, 228, 108, rgb(10, 14, 12));
+    c.fill_rect(16, 124, 228, 3, kGold);
     constexpr double kIconScale = 1.35;
     ScaledCanvas big(c, kIconScale);
     paint_gift(big, f, 130 / kIconScale, 76 / kIconScale);

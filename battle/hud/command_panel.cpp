@@ -142,7 +142,7 @@ void object_comp_ord_frame::on_draw_gui(eng::Draw& d) {
     const bool move = b->is<o_movefront>() || b->is<o_moveback>();
     const double frame = move && !moves_apply ? kGreyed : b->image_index;
     d.sprite(b->sprite_index(), frame, p->x, p->y);
-    if (*p->caption) art::hud_caption(d, p->x, p->y + 8, p->caption, frame == 1);
+    if (*p->caption) art::hud_caption(d, p->x, p->y, p->caption, frame == 1);
   }
 }
 

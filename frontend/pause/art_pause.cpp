@@ -3,6 +3,7 @@
 
 #include "frontend/pause/art_pause.h"
 
+#include <algorithm>
 #include <array>
 
 #include "battle/art/art.h"
@@ -30,11 +31,13 @@ constexpr std::array kHudMarks = {
 };
 
 constexpr std::array kStoreMarks = {
-    GuideMark{70, 256, "Categories of goods"},
-    GuideMark{360, 200, "Tap + and - on a product to put it in the basket"},
-    GuideMark{660, 120, "Cash of the soldier under the ring, and the basket's total"},
-    GuideMark{660, 400, "BUY pays and hands the goods to that soldier"},
-    GuideMark{392, 470, "The store opens only before the gates open"},
+    GuideMark{600, 286, "Categories of goods"},
+    GuideMark{439, 211, "Tap + and - on a product to put it in the basket"},
+    GuideMark{627, 41, "Cash of the soldier under the ring, and the basket's total"},
+    GuideMark{727, 430, "BUY pays and hands the goods to that soldier"},
+    GuideMark{392, 496, "The store opens only before the gates open"},
+    GuideMark{125, 212, "Prices of the open category"},
+    GuideMark{729, 207, "Scroll a long category"},
 };
 
 double map_x(double view_x) { return kGuideMapLeft + view_x * kGuideMapScale; }
@@ -46,6 +49,13 @@ void guide_frame(Canvas& c) {
   c.fill_rect(map_x(0), map_y(0), 784 * kGuideMapScale, 512 * kGuideMapScale, rgb(70, 74, 70));
   c.fill_rect(kGuideLegendLeft - 10, kGuideLegendTop, 2, kGuideHeight - kGuideLegendTop - 30,
               rgb(235, 240, 245, 90));
+}
+
+// A HUD plate with a solid body: the menu's parts stand over one another, and
+// an edge behind one must not show through it.
+void menu_plate(Canvas& c, double w, double h, Rgba accent, bool lit) {
+  art::hud_plate(c, w, h, accent, lit);
+  if (!lit) art::rounded_rect(c, 4, 4, w - 8, h - 8, std::min(10.0, h / 2) - 4, rgb(14, 20, 24));
 }
 
 void ring(Canvas& c, double vx, double vy, double r, Rgba col) {
@@ -77,19 +87,25 @@ void paint_hud_guide(Canvas& c) {
   plate(c, 736, 496, 92, 30, art::kAccentInv);
 }
 
+// Laid out as the trade screen is: prices on the left, the product column in
+// the middle, categories and scroll arrows on the right.
 void paint_store_guide(Canvas& c) {
   guide_frame(c);
-  for (int k = 0; k < 7; ++k) plate(c, 70, 70 + k * 62, 110, 50, art::kAccentStore);
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      const double tx = 250 + col * 110, ty = 110 + row * 120;
-      plate(c, tx, ty, 96, 100, art::kAccentStick);
-      plate(c, tx - 26, ty + 34, 28, 22, art::kAccentFire);   // -
-      plate(c, tx + 26, ty + 34, 28, 22, art::kAccentStore);  // +
-    }
+  plate(c, 125, 212, 230, 408, art::kAccentStore);
+  plate(c, 392, 256, 230, 440, art::kAccentStore);
+  for (int k = 1; k <= 6; ++k) {
+    plate(c, 389, 73 * k, 210, 64, art::kAccentStick);
+    plate(c, 409, 73 * k - 8, 40, 36, art::kAccentFire);   // -
+    plate(c, 469, 73 * k - 8, 40, 36, art::kAccentStore);  // +
   }
-  plate(c, 660, 120, 180, 120, art::kAccentInv);
-  plate(c, 660, 400, 150, 60, art::kAccentStore);
+  for (const double y : {104.0, 163.0, 222.0, 281.0, 343.0, 405.0, 467.0}) {
+    plate(c, 600, y, 136, 48, art::kAccentStore);
+  }
+  plate(c, 729, 142, 58, 90, art::kAccentStick);
+  plate(c, 729, 272, 58, 90, art::kAccentStick);
+  plate(c, 627, 41, 118, 48, art::kAccentInv);
+  plate(c, 725, 32, 50, 46, art::kAccentFire);
+  plate(c, 727, 430, 90, 60, art::kAccentStore);
 }
 
 }  // namespace
@@ -103,17 +119,20 @@ void register_pause_art() {
     c.fill_rect(24, 44, 272, 2, rgb(235, 240, 245, 120));
   });
   art::sprite("s_menu_button", 250, 44, 125, 22, 2,
-              [](Canvas& c, int f) { art::hud_plate(c, 250, 44, art::kAccentSquad, f == 1); });
+              [](Canvas& c, int f) { menu_plate(c, 250, 44, art::kAccentSquad, f == 1); });
   art::sprite("s_menu_close", 160, 40, 80, 20, 1,
-              [](Canvas& c, int) { art::hud_plate(c, 160, 40, art::kAccentStore, false); });
+              [](Canvas& c, int) { menu_plate(c, 160, 40, art::kAccentStore, false); });
+  // Smaller than the menu's own CLOSE, so that it stays inside the picture.
+  art::sprite("s_picture_close", 120, 36, 60, 18, 1,
+              [](Canvas& c, int) { menu_plate(c, 120, 36, art::kAccentStore, false); });
   art::sprite("s_menu_ranking", 180, 40, 90, 20, 1,
-              [](Canvas& c, int) { art::hud_plate(c, 180, 40, art::kAccentInv, false); });
+              [](Canvas& c, int) { menu_plate(c, 180, 40, art::kAccentInv, false); });
   art::sprite("s_menu_question", 200, 120, 100, 60, 1,
-              [](Canvas& c, int) { art::hud_plate(c, 200, 120, art::kAccentLock, false); });
+              [](Canvas& c, int) { menu_plate(c, 200, 120, art::kAccentLock, false); });
   art::sprite("s_menu_yes", 90, 36, 45, 18, 1,
-              [](Canvas& c, int) { art::hud_plate(c, 90, 36, art::kAccentStore, false); });
+              [](Canvas& c, int) { menu_plate(c, 90, 36, art::kAccentStore, false); });
   art::sprite("s_menu_no", 90, 36, 45, 18, 1,
-              [](Canvas& c, int) { art::hud_plate(c, 90, 36, art::kAccentFire, false); });
+              [](Canvas& c, int) { menu_plate(c, 90, 36, art::kAccentFire, false); });
   art::sprite("s_gui_map", kGuideWidth, kGuideHeight, kGuideWidth / 2, kGuideHeight / 2, 1,
               [](Canvas& c, int) { paint_hud_guide(c); });
   art::sprite("s_store_map", kGuideWidth, kGuideHeight, kGuideWidth / 2, kGuideHeight / 2, 1,

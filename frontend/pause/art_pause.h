@@ -6,7 +6,7 @@ namespace frontend {
 
 // The guide pictures: a small drawing of the screen on the left, numbered,
 // and what each number is on the right.
-inline constexpr double kGuideWidth = 700, kGuideHeight = 440;
+inline constexpr double kGuideWidth = 768, kGuideHeight = 464;
 inline constexpr double kGuideMapLeft = 16, kGuideMapTop = 70;  // the drawing's corner
 inline constexpr double kGuideMapScale = 0.45;                  // of the 784 x 512 view
 inline constexpr double kGuideLegendLeft = 390, kGuideLegendTop = 60;

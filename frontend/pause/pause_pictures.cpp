@@ -34,7 +34,7 @@ void draw_picture(const eng::Instance& picture, eng::Draw& d, std::string_view t
   d.set_colour(eng::make_colour_rgb(250, 214, 70));
   d.text(vx, top + 30, title);
   const double legend_step =
-      (kGuideHeight - kGuideLegendTop - 30) / static_cast<double>(marks.size());
+      (kGuideHeight - kGuideLegendTop - 60) / static_cast<double>(marks.size());
   for (size_t k = 0; k < marks.size(); ++k) {
     const std::string number = std::to_string(k + 1);
     d.set_font("fnt_mainmenu");
@@ -84,7 +84,7 @@ void register_pause_pictures() {
   Kinds::add<o_store_map_btn>("o_store_map_btn", button);
   Kinds::add<o_gui_map>("o_gui_map", {.sprite = "s_gui_map", .depth = -2004});
   Kinds::add<o_store_map>("o_store_map", {.sprite = "s_store_map", .depth = -2004});
-  Kinds::add<o_CloseBtn>("o_CloseBtn", {.sprite = "s_menu_close", .depth = -2005});
+  Kinds::add<o_CloseBtn>("o_CloseBtn", {.sprite = "s_picture_close", .depth = -2005});
 }
 
 }  // namespace frontend

@@ -4,12 +4,16 @@
 // or keep it shut.
 
 #include <array>
+#include <cmath>
 
 #include "battle/day/gate_switch.h"
 #include "battle/hud/hud_switches.h"
 #include "battle/hud/popup.h"
 #include "battle/rules/outer_kinds.h"
 #include "engine/core/kinds.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/sprites.h"
+#include "engine/gfx/text.h"
 #include "squad_fixture.h"
 
 namespace {
@@ -51,6 +55,31 @@ TEST_F(Panel, COMMANDOpensThePanelWithItsEightButtonsAndTheCurrentCommandLit) {
   EXPECT_FALSE(w().exists<object_comp_ord_frame>());
   EXPECT_FALSE(w().exists<o_orderbutton>());
   EXPECT_EQ(command().image_index, 0);
+}
+
+// Every caption drawn on an order button fits inside the button's border.
+TEST_F(Panel, TheCaptionsStayInsideTheirButtons) {
+  touch_command();
+  step();
+  const eng::FontId font = eng::Fonts::require("font_ammo");
+  int seen = 0;
+  for (const eng::DrawnText& t : w().drawn_texts()) {
+    for (const Placed& b : kButtons) {
+      const eng::Instance* in = first_named(w(), b.kind);
+      ASSERT_NE(in, nullptr);
+      if (std::abs(t.x - b.at.x) > 1 || std::abs(t.y - b.at.y) > 12) continue;
+      ++seen;
+      const eng::SpriteDef& plate = eng::Sprites::get(in->sprite_index());
+      const double half_w = eng::text_width(font, t.text) / 2;
+      const double half_h = eng::text_height(font, t.text) / 2;
+      constexpr double kBorder = 4;
+      EXPECT_LE(t.x + half_w, b.at.x + plate.width / 2.0 - kBorder) << t.text;
+      EXPECT_GE(t.x - half_w, b.at.x - plate.width / 2.0 + kBorder) << t.text;
+      EXPECT_LE(t.y + half_h, b.at.y + plate.height / 2.0 - kBorder) << t.text;
+      EXPECT_GE(t.y - half_h, b.at.y - plate.height / 2.0 + kBorder) << t.text;
+    }
+  }
+  EXPECT_EQ(seen, 6);
 }
 
 TEST_F(Panel, EachCommandButtonSetsTheCommandAndAPressOnTheLitOneIsSilent) {

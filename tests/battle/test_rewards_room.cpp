@@ -12,6 +12,10 @@
 #include "battle/day/rewards_room.h"
 #include "day_flow_play.h"
 #include "engine/files/ini.h"
+#include "engine/gfx/canvas_impl.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/sprites.h"
+#include "engine/gfx/text.h"
 #include "save/day_file.h"
 #include "save/save_game.h"
 
@@ -198,6 +202,35 @@ TEST(RewardTables, CashChancesAndGiftCaptions) {
   // Each gift's caption tells the amount the day cycle grants.
   for (size_t g = 0; g < kGiftCounts.size(); ++g) {
     EXPECT_EQ(std::stod(gift_caption(static_cast<int>(g))), kGiftCounts[g].amount) << g;
+  }
+}
+
+// The gift's caption, drawn under the drum, crosses none of the drum's
+// painted lines (rows of one bright colour right across it).
+TEST_F(Rewards, TheGiftCaptionClearsTheLinesOfItsDrum) {
+  save_the_day_end();
+  enter();
+  level.step();
+  const o_giftsframe* drum = gift();
+  ASSERT_NE(drum, nullptr);
+  const eng::DrawnText* caption = nullptr;
+  for (const eng::DrawnText& t : w().drawn_texts()) {
+    if (std::abs(t.x - drum->x) < 1 && t.y > drum->y && t.y < drum->y + 85) caption = &t;
+  }
+  ASSERT_NE(caption, nullptr);
+  const double half = eng::text_height(eng::Fonts::require("font_ammo"), caption->text) / 2;
+  const eng::SpriteDef& art = eng::Sprites::get(drum->sprite_index());
+  eng::BitmapCanvas canvas(art.width, art.height, 1);
+  art.paint(canvas, 0);
+  for (int row = 0; row < art.height; ++row) {
+    const eng::Pixel first = canvas.bitmap().at(art.width / 4, row);
+    bool line = eng::pixel_r(first) + eng::pixel_g(first) > 300;
+    for (int col = art.width / 4; line && col < art.width * 3 / 4; ++col) {
+      line = canvas.bitmap().at(col, row) == first;
+    }
+    if (!line) continue;
+    const double y = drum->y - art.yorig + row + 0.5;
+    EXPECT_FALSE(y > caption->y - half && y < caption->y + half) << "a line at row " << row;
   }
 }
 

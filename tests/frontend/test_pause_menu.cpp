@@ -9,6 +9,8 @@
 #include "battle/day/day_system.h"
 #include "battle/horde/zombie.h"
 #include "battle/squad/soldier.h"
+#include "engine/gfx/canvas_impl.h"
+#include "engine/gfx/sprites.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/pause/pause_menu.h"
 #include "game_harness.h"
@@ -161,6 +163,40 @@ TEST(PauseMenu, APictureOpensAloneAndGoesTwoFramesAfterItsClose) {
     g.step();
     EXPECT_FALSE(frontend::pause_picture_open(w)) << "2 frames after the release";
     EXPECT_FALSE(w.exists<frontend::o_CloseBtn>());
+  }
+}
+
+// The picture's CLOSE stands inside the picture and the view, and the menu's
+// panels are solid, so that no edge behind them shows through.
+TEST(PauseMenu, PartsStandClearOfWhatIsBehindThem) {
+  Game g;
+  pause_while_bitten(g);
+  eng::World& w = g.w();
+  const double vx = w.view().x, vy = w.view().y;
+  for (const Spot button : {kHudGuide, kStoreGuide}) {
+    tap(g, button);
+    const eng::Instance* picture = w.first<frontend::o_gui_map>();
+    if (!picture) picture = w.first<frontend::o_store_map>();
+    ASSERT_NE(picture, nullptr);
+    const eng::Box p = picture->bbox(), c = w.first<frontend::o_CloseBtn>()->bbox();
+    EXPECT_GE(c.left, p.left);
+    EXPECT_LE(c.right, p.right);
+    EXPECT_LE(c.bottom, p.bottom);
+    EXPECT_GE(c.left - vx, 0);
+    EXPECT_LE(c.right - vx, 784);
+    EXPECT_LE(c.bottom - vy, 512);
+    g.tap(kPictureClose.x, kPictureClose.y);
+    g.step(3);
+  }
+  for (const char* name : {"s_menu_question", "s_menu_yes", "s_menu_no", "s_menu_close",
+                           "s_menu_button", "s_picture_close"}) {
+    const eng::SpriteDef& def = eng::Sprites::get(eng::Sprites::require(name));
+    eng::BitmapCanvas canvas(def.width, def.height, 1);
+    def.paint(canvas, 0);
+    for (const double share : {0.1, 0.5, 0.9}) {
+      const int x = static_cast<int>(def.width * share);
+      EXPECT_EQ(eng::pixel_a(canvas.bitmap().at(x, def.height / 2)), 255) << name << " " << x;
+    }
   }
 }
 

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/gfx/canvas_impl.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/sprites.h"
+#include "engine/gfx/text.h"
 #include "inventory_fixture.h"
 
 namespace inventory_test {
@@ -153,6 +157,36 @@ TEST_F(Panel, CountsOfTheSelectedSoldierStandBesideTheRowsAndTheMinesPageHidesTh
   ring()->destroy();
   step();
   EXPECT_TRUE(counts(w()).empty());
+}
+
+// Every page title, as drawn over the open column, keeps clear of the
+// painted corner bracket, so no letter of it is hidden.
+TEST_F(Panel, ThePageTitleStandsClearOfTheCornerBracket) {
+  const eng::SpriteDef& bracket = eng::Sprites::get(eng::Sprites::require("s_cornerframe"));
+  eng::BitmapCanvas canvas(bracket.width, bracket.height, 1);
+  bracket.paint(canvas, 0);
+  const eng::FontId font = eng::Fonts::require("font_ammo");
+  open_inventory();
+  for (int page = 0; page < 7; ++page) {
+    step();
+    const eng::DrawnText* title = nullptr;
+    for (const eng::DrawnText& t : w().drawn_texts()) {
+      if (t.y < 10 && t.x > 600) title = &t;
+    }
+    ASSERT_NE(title, nullptr) << page;
+    const double half = eng::text_width(font, title->text) / 2;
+    const double bottom = title->y + eng::text_height(font, title->text);
+    for (int py = 0; py < bracket.height; ++py) {
+      for (int px = 0; px < bracket.width; ++px) {
+        if (eng::pixel_a(canvas.bitmap().at(px, py)) == 0) continue;
+        const double x = 780 - bracket.xorig + px + 0.5, y = 5 - bracket.yorig + py + 0.5;
+        ASSERT_FALSE(x > title->x - half && x < title->x + half && y > title->y && y < bottom)
+            << title->text << " covers the bracket at " << x << "," << y;
+      }
+    }
+    press(kNextX, kNextY);
+    step(6);
+  }
 }
 
 }  // namespace
