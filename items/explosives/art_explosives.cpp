@@ -116,15 +116,18 @@ void register_explosive_art() {
     }
     if (f == 1) c.fill_circle(24, 21, 1.8, kLamp);
   });
-  // Demolition wire: a coil's length of cable, grey alone, yellow joined,
-  // black and broken once burnt.
+  // Demolition wire: a coil's length of cable, red alone, yellow joined,
+  // black and broken once burnt; outlined so it reads on the concrete.
   item_sprite("s_it_DemoWire", 44, 12, 38, 8, true, 3, [](Canvas& c, int f) {
     c.clear(kClear);
-    const Rgba col = f == 0 ? rgb(160, 160, 160) : f == 1 ? rgb(250, 210, 40) : rgb(30, 26, 24);
-    for (int k = 0; k < 10; ++k) {
-      if (f == 2 && k % 3 == 1) continue;
-      const double x0 = 2 + k * 4;
-      c.line(x0, 6 + 2 * std::sin(k), x0 + 4, 6 + 2 * std::sin(k + 1), 2, col);
+    const Rgba col = f == 0 ? rgb(215, 70, 50) : f == 1 ? rgb(250, 210, 40) : rgb(30, 26, 24);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int k = 0; k < 10; ++k) {
+        if (f == 2 && k % 3 == 1) continue;
+        const double x0 = 2 + k * 4;
+        c.line(x0, 6 + 2 * std::sin(k), x0 + 4, 6 + 2 * std::sin(k + 1), pass == 0 ? 3.6 : 2,
+               pass == 0 ? kOutline : col);
+      }
     }
     c.fill_circle(3, 6, 2.2, kOutline);
     c.fill_circle(41, 6, 2.2, kOutline);
