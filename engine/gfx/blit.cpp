@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/gfx/blend_span.h"
+
 namespace eng {
 namespace {
 
@@ -14,24 +16,7 @@ inline Pixel lerp_pixel(Pixel a, Pixel b, std::uint32_t f) {
   return rb | ag;
 }
 
-inline Pixel apply(Pixel p, const Modulate& mod, bool white) {
-  if (white) return mod.a == 256 ? p : scale_pixel(p, mod.a);
-  return pack_pixel(
-      static_cast<int>((pixel_r(p) * mod.r) >> 8), static_cast<int>((pixel_g(p) * mod.g) >> 8),
-      static_cast<int>((pixel_b(p) * mod.b) >> 8), static_cast<int>((pixel_a(p) * mod.a) >> 8));
-}
-
 constexpr int kMaxSide = 30000;
-
-// Opaque pixels are stored without reading the frame first: sprites land all
-// over a frame far larger than the caches, and the read is what stalls.
-inline void put(Pixel* out, Pixel src) {
-  if ((src >> 24) == 255) {
-    *out = src;
-  } else {
-    *out = blend_over(*out, src);
-  }
-}
 
 // The frame rows below a sprite are fetched while this row is drawn.
 inline void prefetch_row(const Pixel* p, int count) {
@@ -49,43 +34,41 @@ struct Span {
   int count = 0;
 };
 
-template <bool kWhite>
+// Filters one destination row's pixels into a small buffer, a chunk at a
+// time, and blends each chunk as one span.
 void sample_span(const Bitmap& src, Span span, const Steps& st, const Modulate& mod) {
+  constexpr int kChunk = 256;
+  Pixel buf[kChunk];
   const Pixel* base = src.row(0);
   const int stride = src.stride();
   std::int32_t u = span.u, v = span.v;
-  for (int i = 0; i < span.count; ++i, u += st.du, v += st.dv) {
-    const std::int32_t cu = std::clamp(u, st.umin, st.umax), cv = std::clamp(v, st.vmin, st.vmax);
-    const Pixel* r0 = base + static_cast<std::ptrdiff_t>(cv >> 16) * stride + (cu >> 16);
-    const Pixel* r1 = r0 + stride;
-    const Pixel p00 = r0[0], p10 = r0[1], p01 = r1[0], p11 = r1[1];
-    Pixel p;
-    if (p00 == p10 && p00 == p01 && p00 == p11) {  // inside a flat area, or outside
-      if (p00 == 0) continue;
-      p = p00;
-    } else {
+  for (int start = 0; start < span.count; start += kChunk) {
+    const int n = std::min(kChunk, span.count - start);
+    for (int i = 0; i < n; ++i, u += st.du, v += st.dv) {
+      const std::int32_t cu = std::clamp(u, st.umin, st.umax), cv = std::clamp(v, st.vmin, st.vmax);
+      const Pixel* r0 = base + static_cast<std::ptrdiff_t>(cv >> 16) * stride + (cu >> 16);
+      const Pixel* r1 = r0 + stride;
+      const Pixel p00 = r0[0], p10 = r0[1], p01 = r1[0], p11 = r1[1];
+      if (p00 == p10 && p00 == p01 && p00 == p11) {  // inside a flat area, or outside
+        buf[i] = p00;
+        continue;
+      }
       const auto fu = static_cast<std::uint32_t>((cu >> 8) & 255);
       const auto fv = static_cast<std::uint32_t>((cv >> 8) & 255);
-      p = lerp_pixel(lerp_pixel(p00, p10, fu), lerp_pixel(p01, p11, fu), fv);
+      buf[i] = lerp_pixel(lerp_pixel(p00, p10, fu), lerp_pixel(p01, p11, fu), fv);
     }
-    put(span.out + i, apply(p, mod, kWhite));
+    blend_span(span.out + start, buf, n, mod);
   }
 }
 
 void shift_blit(const Bitmap& src, int ox, int oy, const Modulate& mod, const PixelView& dst) {
-  const bool white = mod.is_white();
   const Bitmap::Box& box = src.content();
   const int sx0 = std::max(box.x0, -ox), sx1 = std::min(box.x1, dst.width - ox);
   const int sy0 = std::max(box.y0, -oy), sy1 = std::min(box.y1, dst.height - oy);
+  if (sx1 <= sx0) return;
   for (int sy = sy0; sy < sy1; ++sy) {
-    const Pixel* in = src.row(sy);
-    Pixel* out = dst.row(sy + oy) + ox;
     if (sy + 1 < sy1) prefetch_row(dst.row(sy + 1 + oy) + ox + sx0, sx1 - sx0);
-    for (int sx = sx0; sx < sx1; ++sx) {
-      const Pixel p = in[sx];
-      if (p == 0) continue;
-      put(out + sx, apply(p, mod, white));
-    }
+    blend_span(dst.row(sy + oy) + ox + sx0, src.row(sy) + sx0, sx1 - sx0, mod);
   }
 }
 
@@ -134,7 +117,6 @@ void draw_bitmap(const Bitmap& src, const Affine& m, const Modulate& mod, const 
   if (x0 > x1 || y0 > y1) return;
 
   const double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
-  const bool white = mod.is_white();
   // Sample positions stay where every tap lands inside the framed bitmap;
   // texels outside the content box are transparent like the frame.
   Steps steps;
@@ -167,11 +149,7 @@ void draw_bitmap(const Bitmap& src, const Affine& m, const Modulate& mod, const 
     span.out = dst.row(y) + xs;
     span.count = xe - xs + 1;
     if (y < y1) prefetch_row(dst.row(y + 1) + xs, span.count);
-    if (white) {
-      sample_span<true>(src, span, steps, mod);
-    } else {
-      sample_span<false>(src, span, steps, mod);
-    }
+    sample_span(src, span, steps, mod);
   }
 }
 
