@@ -79,10 +79,14 @@ void fill_contours(const std::vector<Contour>& contours, FillRule rule, Pixel co
   std::vector<std::pair<double, int>> xs;
   const float w = 1.0f / kSubScanlines;
 
+  // The columns this row's spans touched: a long thin line crosses the whole
+  // frame, but each row of it only a few pixels.
+  int touched_lo = dst.width, touched_hi = -1;
   auto add_span = [&](double xa, double xb) {
     xa = std::max(xa, 0.0), xb = std::min(xb, right);
     if (xb <= xa) return;
     const int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
+    touched_lo = std::min(touched_lo, ia), touched_hi = std::max(touched_hi, ib);
     if (ia == ib) {
       partial[ia] += static_cast<float>(xb - xa) * w;
       return;
@@ -114,14 +118,16 @@ void fill_contours(const std::vector<Contour>& contours, FillRule rule, Pixel co
         if (inside) add_span(xs[i].first, xs[i + 1].first);
       }
     }
+    if (touched_hi < touched_lo) continue;
     float acc = 0;
-    for (int x = col0; x < col1; ++x) {
+    for (int x = touched_lo; x <= touched_hi; ++x) {
       acc += run[x];
       cov[x] = std::min(1.0f, acc + partial[x]);
       run[x] = partial[x] = 0;
     }
-    run[col1] = partial[col1] = 0;
-    blend_row(dst.row(y), cov.data(), col0, col1, colour);
+    blend_row(dst.row(y), cov.data(), std::max(col0, touched_lo), std::min(col1, touched_hi + 1),
+              colour);
+    touched_lo = dst.width, touched_hi = -1;
   }
 }
 
