@@ -52,27 +52,103 @@ Image through_renderer(const DisplayList& dl, double scale) {
 
 struct Difference {
   double mean = 0;  // per channel, 0..255
-  double far = 0;   // share of pixels off by more than 64 in some channel
+  double far = 0;   // share of blocks off by more than 32 in some channel
 };
 
-Difference compare(const Image& a, const Image& b) {
-  Difference d;
-  if (a.rgba.size() != b.rgba.size() || a.rgba.empty()) return {255, 1};
+// A box of view pixels.
+struct Area {
+  int x0 = 0, y0 = 0, x1 = kViewWidth, y1 = kViewHeight;
+};
+
+// The two pictures compared by the mean colour of each view pixel's block of
+// frame pixels, two view pixels square: SDL's software renderer samples
+// textures by nearest texel, so the single pixels along every sprite's edge
+// differ from our filtered ones, but a wrong tint, fade or turn shifts the
+// blocks' colours too.
+Difference compare(const Image& a, const Image& b, Area area = {}) {
+  if (a.rgba.size() != b.rgba.size() || a.rgba.empty() || a.width != b.width) return {255, 1};
+  const int k = 2 * a.width / kViewWidth;  // frame pixels per block side
   double sum = 0;
-  long far = 0;
-  for (size_t i = 0; i < a.rgba.size(); i += 4) {
-    int worst = 0;
-    for (size_t c = 0; c < 3; ++c) {
-      const int e = std::abs(a.rgba[i + c] - b.rgba[i + c]);
-      sum += e;
-      worst = std::max(worst, e);
+  long far = 0, blocks = 0;
+  for (int by = area.y0 * k / 2; by + k <= area.y1 * k / 2; by += k) {
+    for (int bx = area.x0 * k / 2; bx + k <= area.x1 * k / 2; bx += k, ++blocks) {
+      int worst = 0;
+      for (size_t c = 0; c < 3; ++c) {
+        int sa = 0, sb = 0;
+        for (int y = by; y < by + k; ++y) {
+          for (int x = bx; x < bx + k; ++x) {
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(a.width) + x) * 4 + c;
+            sa += a.rgba[i], sb += b.rgba[i];
+          }
+        }
+        const double e = std::abs(sa - sb) / static_cast<double>(k * k);
+        sum += e;
+        worst = std::max(worst, static_cast<int>(e));
+      }
+      far += worst > 32;
     }
-    far += worst > 64;
   }
-  const double pixels = static_cast<double>(a.rgba.size() / 4);
-  d.mean = sum / (pixels * 3);
-  d.far = static_cast<double>(far) / pixels;
-  return d;
+  return {sum / (static_cast<double>(blocks) * 3), static_cast<double>(far) / blocks};
+}
+
+// The middle of the view, which no part of the HUD covers once the day card
+// and the first day's help are gone: the fight's leavings are laid out here,
+// each kind in a part of its own so that a fault in one shows in its part.
+struct Part {
+  const char* what;
+  Area area;
+};
+constexpr Area kYard{230, 150, 570, 450};
+constexpr Part kParts[] = {{"the whole frame", {}},
+                           {"the stains and the zombies", {240, 150, 560, 290}},
+                           {"the text", {310, 280, 490, 330}},
+                           {"the pools and the bodies", {230, 330, 570, 450}}};
+
+// Stains at every turn, scale and stage of fading, spreading pools, bodies
+// (some tinted), and zombies walking in, half of them faded or tinted.
+void lay_out_fight(World& w) {
+  for (const char* card : {"o_dayframe", "o_tutorialController"}) {
+    for (Instance* i : w.list(Kinds::find(card))) w.destroy(*i);
+  }
+  const double vx = w.view().x, vy = w.view().y;
+  for (int i = 0; i < 40; ++i) {
+    Instance* b =
+        w.create(Kinds::find("o_ranblood01"), vx + 250 + 40 * (i % 8), vy + 170 + 30 * (i / 8));
+    b->image_angle = 37.0 * i;
+    b->image_xscale = 0.8 + 0.04 * i;
+    b->image_yscale = 1.4 - 0.02 * i;
+    b->image_alpha = 1 - 0.015 * i;
+  }
+  for (int i = 0; i < 4; ++i) {
+    w.create(Kinds::find("o_blspill01"), vx + 280 + 80 * i, vy + 340 + 10 * (i % 2));
+  }
+  const Colour tints[] = {c_white, make_colour_rgb(90, 200, 255), make_colour_rgb(255, 210, 60)};
+  for (int i = 0; i < 6; ++i) {
+    Instance* body = w.create(Kinds::find("o_z01_died01"), vx + 260 + 55 * i, vy + 410);
+    body->image_angle = 60.0 * i + 15;
+    body->image_blend = tints[i % 3];
+  }
+  for (int i = 0; i < 6; ++i) {
+    Instance* z = w.create(Kinds::find("o_z01_idle"), vx + 250 + 60 * i, vy + 160 + 45 * (i % 3));
+    z->image_alpha = i % 2 ? 0.6 : 1;
+    z->image_blend = tints[i % 3];
+  }
+}
+
+// A line of text turned, scaled, tinted and faded, on top of the frame.
+DisplayList with_text(const DisplayList& dl) {
+  DisplayList out = dl;
+  TextCmd t;
+  t.text = "HOLD THE GATE";
+  t.x = 400, t.y = 305;
+  t.halign = HAlign::kCenter;
+  t.valign = VAlign::kMiddle;
+  t.colour = make_colour_rgb(255, 220, 60);
+  t.alpha = 0.8;
+  t.xscale = t.yscale = 1.5;
+  t.angle = 8;
+  out.cmds.push_back(t);
+  return out;
 }
 
 TEST(SdlPainter, DrawsTheLevelAsTheSoftwareRasteriserDoes) {
@@ -83,27 +159,31 @@ TEST(SdlPainter, DrawsTheLevelAsTheSoftwareRasteriserDoes) {
   w->random().set_fixed_seed(3);
   w->start(Rooms::find("rm_level01"));
   w->run_frame();
-  // Zombies in the yard, bitten soldiers, blood: rotated, tinted, fading sprites.
-  const double cx = w->view().x + 392, cy = w->view().y + 256;
-  for (int i = 0; i < 12; ++i) {
-    w->create(Kinds::find("o_z01_idle"), cx + 150 + 9 * i, cy - 120 + 23 * i);
-  }
-  for (int i = 0; i < 30; ++i) {
-    Instance* b = w->create(Kinds::find("o_ranblood01"), cx - 200 + 13 * i, cy + 40 + 5 * (i % 7));
-    b->image_angle = 37.0 * i;
-    b->image_xscale = 1 + 0.05 * i;
-  }
-  for (int frame = 1; frame <= 240; ++frame) {
+  Image bare;
+  rasterise(w->display_list(), 1, bare);
+  lay_out_fight(*w);
+  for (int frame = 1; frame <= 120; ++frame) {
     w->run_frame();
-    if (frame % 80 != 0) continue;
+    if (frame % 40 != 0) continue;
+    const DisplayList dl = with_text(w->display_list());
     for (const double scale : {1.0, 2.0}) {
       SCOPED_TRACE("frame " + std::to_string(frame) + " at scale " + std::to_string(scale));
       Image soft;
-      rasterise(w->display_list(), scale, soft);
-      const Image gpu = through_renderer(w->display_list(), scale);
-      const Difference d = compare(soft, gpu);
-      EXPECT_LT(d.mean, 3.0);
-      EXPECT_LT(d.far, 0.02);
+      rasterise(dl, scale, soft);
+      const Image gpu = through_renderer(dl, scale);
+      if (scale == 1) {
+        // The scene is there to be compared: the yard is not the bare ground.
+        EXPECT_GT(compare(soft, bare, kYard).mean, 12.0);
+      }
+      for (const Part& part : kParts) {
+        SCOPED_TRACE(part.what);
+        const Difference d = compare(soft, gpu, part.area);
+        // Measured: at most 4.6 and 0.055 (the text at scale 1); a sprite
+        // drawn untinted, unfaded or turned the wrong way gives 8 to 30 and
+        // 0.09 to 0.86 in its part, plain white text 0.10 in the text's.
+        EXPECT_LT(d.mean, 5.5);
+        EXPECT_LT(d.far, 0.08);
+      }
     }
   }
   w.reset();
