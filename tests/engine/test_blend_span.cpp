@@ -47,14 +47,18 @@ TEST(BlendSpan, GivesWhatBlendingEachPixelGives) {
       SCOPED_TRACE(testing::Message() << "alpha " << m.a << ", " << len << " pixels");
       std::vector<Pixel> src(static_cast<size_t>(len) + 3), dst(src.size());
       for (Pixel& p : src) p = random_pixel(r);
-      // Opaque and clear runs of four, which take the shortcuts.
-      if (len >= 8) std::fill_n(src.begin() + 1, 4, pack_pixel(9, 8, 7, 255));
-      if (len >= 12) std::fill_n(src.begin() + 5, 4, 0);
+      const int from = len % 3;  // unaligned starts
+      // Opaque and clear runs of four and of eight, which take the shortcuts.
+      if (len >= 24) {
+        std::fill_n(src.begin() + from, 8, pack_pixel(9, 8, 7, 255));
+        std::fill_n(src.begin() + from + 8, 8, 0);
+        std::fill_n(src.begin() + from + 16, 4, pack_pixel(200, 100, 50, 255));
+      }
       for (Pixel& p : dst) p = random_pixel(r);  // frames and half-painted bitmaps
       std::vector<Pixel> expected = dst;
-      const int from = len % 3;  // unaligned starts
-      for (int i = 0; i < len; ++i)
+      for (int i = 0; i < len; ++i) {
         expected[from + i] = one_by_one(dst[from + i], src[from + i], m);
+      }
       blend_span(dst.data() + from, src.data() + from, len, m);
       EXPECT_EQ(dst, expected);
     }
