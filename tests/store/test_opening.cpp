@@ -15,6 +15,7 @@
 #include "battle/hud/popup.h"
 #include "battle/hud/press_boxes.h"
 #include "battle/rules/globals.h"
+#include "battle/rules/named_kinds.h"
 #include "battle/rules/outer_kinds.h"
 #include "battle/squad/select_ring.h"
 #include "engine/core/kinds.h"
@@ -151,6 +152,20 @@ TEST_F(Store, WhileOpenStoreInvAndCommandWait) {
     step(3);
     EXPECT_EQ(w().first<battle::object_compcontrol>()->compcont_pressed, 0);
   }
+  EXPECT_TRUE(open());
+}
+
+TEST_F(Store, StoreClosesTheCommandPanelOnItsWayIn) {
+  down(0, 620, 496);  // COMMAND
+  step(3);
+  up(0);
+  step(3);
+  ASSERT_EQ(w().first<battle::object_compcontrol>()->compcont_pressed, 1);
+  ASSERT_FALSE(battle::all_named(w(), "object_comp_ord_frame").empty());
+  open_store();
+  EXPECT_EQ(w().first<battle::object_compcontrol>()->compcont_pressed, 0);
+  step(2);
+  EXPECT_TRUE(battle::all_named(w(), "object_comp_ord_frame").empty()) << "the panel goes";
   EXPECT_TRUE(open());
 }
 
