@@ -1,7 +1,6 @@
 #include "battle/squad/squad_terms.h"
 
 #include <cmath>
-#include <limits>
 
 #include "battle/day/gate_switch.h"
 #include "battle/horde/zombie.h"
@@ -23,12 +22,7 @@ SquadSight look_around(object_sol_idle& s) {
 }
 
 double nearest_zombie_gap(object_sol_idle& s) {
-  double best = std::numeric_limits<double>::infinity();
-  for (const eng::Instance* z : s.world().list(eng::kind_id<o_z01_idle>())) {
-    best = std::min(best, eng::World::distance(s, *z));
-    if (best == 0) break;
-  }
-  return best;
+  return s.world().nearest_gap(eng::kind_id<o_z01_idle>(), s);
 }
 
 double gap_to(const object_sol_idle& s, const eng::Instance& other) {

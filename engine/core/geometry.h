@@ -55,6 +55,9 @@ struct Box {
 inline double box_gap(const Box& a, const Box& b) {
   double dx = std::max({0.0, a.left - b.right, b.left - a.right});
   double dy = std::max({0.0, a.top - b.bottom, b.top - a.bottom});
+  // hypot(0, x) is x exactly, and boxes side by side on one axis are common.
+  if (dx == 0) return dy;
+  if (dy == 0) return dx;
   return std::hypot(dx, dy);
 }
 

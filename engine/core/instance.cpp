@@ -46,10 +46,12 @@ const std::string& Instance::kind_name() const {
 
 void Instance::set_speed(double s) {
   speed_ = s;
-  double c, sn;
-  unit(direction_, c, sn);
-  hspeed_ = s * c;
-  vspeed_ = -s * sn;
+  if (direction_ != unit_dir_) {
+    unit(direction_, unit_c_, unit_s_);
+    unit_dir_ = direction_;
+  }
+  hspeed_ = s * unit_c_;
+  vspeed_ = -s * unit_s_;
 }
 
 void Instance::set_direction(double d) {

@@ -202,6 +202,9 @@ class Instance {
   bool active_ = true;
   size_t slot_ = 0;  // index in the world's creation-order list
   double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+  // The unit vector of the last direction a speed was split along: friction
+  // and steering set speeds along an unchanged direction every frame.
+  double unit_dir_ = -1, unit_c_ = 1, unit_s_ = 0;
   SpriteId sprite_ = kNoSprite;
   SpriteId mask_ = kNoSprite;
   const SpriteDef* sprite_def_ = nullptr;

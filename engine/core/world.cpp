@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/gfx/sprites.h"
@@ -712,6 +713,22 @@ bool World::place_free(const Instance& self, double px, double py) {
 }
 
 double World::distance(const Instance& a, const Instance& b) { return box_gap(a.bbox(), b.bbox()); }
+
+// The gap is at least its larger axis, so a box plainly farther than the best
+// so far is passed over without the square root; the minimum is the same.
+double World::nearest_gap(KindId kind, const Instance& from) const {
+  const Box a = from.bbox();
+  double best = std::numeric_limits<double>::infinity();
+  for (const Instance* in : list(kind)) {
+    const Box b = in->bbox();
+    const double dx = std::max({0.0, a.left - b.right, b.left - a.right});
+    const double dy = std::max({0.0, a.top - b.bottom, b.top - a.bottom});
+    if (dx > best || dy > best) continue;
+    best = std::min(best, box_gap(a, b));
+    if (best == 0) break;
+  }
+  return best;
+}
 
 World::Step World::step_towards(Instance& self, double gx, double gy, double step) {
   if (self.x == gx && self.y == gy) return Step::kArrived;

@@ -245,6 +245,9 @@ class World {
   bool place_free(const Instance& self, double px, double py);
   // Gap between two instances' boxes (0 when they overlap).
   static double distance(const Instance& a, const Instance& b);
+  // The smallest such gap from `from` to any instance of `kind`; infinity
+  // when there is none.
+  double nearest_gap(KindId kind, const Instance& from) const;
   // One step of `step` pixels towards (gx, gy) around solid obstacles; sets
   // the motion direction to the way it went. Says whether it reached the
   // goal, moved, or only turned on the spot because every way was blocked.
