@@ -387,13 +387,17 @@ void World::draw_frame() {
     if (p->alive() && p->active() && p->visible) draw_order_.push_back(p.get());
   }
   depth_order_.sort(draw_order_);
+  // The few with a screen layer are picked out on this pass, while each
+  // instance is at hand, not by a second walk over the whole crowd.
+  gui_order_.clear();
   for (Instance* in : draw_order_) {
+    if (in->events_ & kDrawGuiEvent) gui_order_.push_back(in);
     if (in->alive()) in->on_draw(draw_);
   }
   effects_.draw(draw_);
   draw_.set_gui(true);
-  for (Instance* in : draw_order_) {
-    if (in->alive() && (in->events_ & kDrawGuiEvent)) in->on_draw_gui(draw_);
+  for (Instance* in : gui_order_) {
+    if (in->alive()) in->on_draw_gui(draw_);
   }
   draw_.set_gui(false);
   sweep();  // a draw event may destroy

@@ -326,6 +326,7 @@ class World {
   DisplayList display_;
   Draw draw_{display_};
   std::vector<Instance*> draw_order_;
+  std::vector<Instance*> gui_order_;  // draw_order_'s instances with a screen layer
   DepthOrder depth_order_;
 };
 
