@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 namespace eng {
 namespace {
 
+// Looks names up as string views, so a lookup by name (which some kinds make
+// every frame) allocates nothing.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Table {
   std::deque<KindInfo> kinds;
-  std::unordered_map<std::string, KindId> by_name;
+  std::unordered_map<std::string, KindId, NameHash, std::equal_to<>> by_name;
 };
 
 Table& table() {
@@ -56,7 +65,7 @@ void Kinds::throw_unregistered_parent(const std::string& name) {
 
 KindId Kinds::find(std::string_view name) {
   Table& t = table();
-  auto it = t.by_name.find(std::string(name));
+  auto it = t.by_name.find(name);
   return it == t.by_name.end() ? kNoKind : it->second;
 }
 
