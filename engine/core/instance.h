@@ -106,18 +106,46 @@ class Instance {
   World& world() const { return *world_; }
 
   // --- state ---
-  Tracked x{this}, y{this};
-  double xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;
-  double friction = 0;
-  Tracked image_xscale{this, 1.0}, image_yscale{this, 1.0}, image_angle{this, 0.0};
-  double image_index = 0;  // the frame, a real
-  double image_speed = 1;  // frames per game frame
-  Colour image_blend = c_white;
-  double image_alpha = 1;
+  // Members are laid out by how often the frame's passes read them: what
+  // every pass looks at comes first, so that walking thousands of instances
+  // touches as few cache lines of each as it can.
+ private:
+  World* world_ = nullptr;
+  Id id_ = noone;
+  KindId kind_ = kNoKind;
+  bool alive_ = true;
+  bool active_ = true;
+  std::uint8_t events_ = 0xFF;  // the kind's EventBit overrides
+  bool in_timed_ = false;       // in the world's list of instances with timers to count
+  // A bit per timer: armed (above 0), and with a run due in this frame; the
+  // countdown looks at these timers only.
+  std::uint16_t armed_ = 0, due_mask_ = 0;
+
+ public:
   int depth = 0;
   bool visible = true;
-  TrackedFlag solid{this};
   bool persistent = false;
+  Tracked x{this}, y{this};
+  double xprevious = 0, yprevious = 0;
+  double image_index = 0;  // the frame, a real
+  double image_speed = 1;  // frames per game frame
+  double friction = 0;
+
+ private:
+  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+  const SpriteDef* sprite_def_ = nullptr;
+  const SpriteDef* mask_def_ = nullptr;
+  size_t slot_ = 0;  // index in the world's creation-order list
+  mutable Box box_;
+  mutable bool box_ok_ = false;
+  mutable int box_generation_ = -1;
+
+ public:
+  Tracked image_xscale{this, 1.0}, image_yscale{this, 1.0}, image_angle{this, 0.0};
+  Colour image_blend = c_white;
+  double image_alpha = 1;
+  TrackedFlag solid{this};
+  double xstart = 0, ystart = 0;
   std::array<Timer, kTimerCount> alarm{};
 
   // --- motion: speed/direction and hspeed/vspeed kept in step ---
@@ -195,28 +223,11 @@ class Instance {
   void timer_armed();
   inline void timer_written(int index, bool armed, bool due);
 
-  World* world_ = nullptr;
-  Id id_ = noone;
-  KindId kind_ = kNoKind;
-  bool alive_ = true;
-  bool active_ = true;
-  size_t slot_ = 0;  // index in the world's creation-order list
-  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
   // The unit vector of the last direction a speed was split along: friction
   // and steering set speeds along an unchanged direction every frame.
   double unit_dir_ = -1, unit_c_ = 1, unit_s_ = 0;
   SpriteId sprite_ = kNoSprite;
   SpriteId mask_ = kNoSprite;
-  const SpriteDef* sprite_def_ = nullptr;
-  const SpriteDef* mask_def_ = nullptr;
-  mutable Box box_;
-  mutable bool box_ok_ = false;
-  mutable int box_generation_ = -1;
-  std::uint8_t events_ = 0xFF;  // the kind's EventBit overrides
-  bool in_timed_ = false;       // in the world's list of instances with timers to count
-  // A bit per timer: armed (above 0), and with a run due in this frame; the
-  // countdown looks at these timers only.
-  std::uint16_t armed_ = 0, due_mask_ = 0;
   std::vector<KindId> collision_kinds_;
   // Spatial index bookkeeping.
   bool grid_dirty_ = false;

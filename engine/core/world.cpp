@@ -203,8 +203,9 @@ void World::run_frame() {
     if (!in.alive() || !in.active()) continue;
     in.xprevious = in.x;
     in.yprevious = in.y;
+    if (in.image_speed == 0) continue;
     const int n = in.image_number();
-    if (n > 0 && in.image_speed != 0) {
+    if (n > 0) {
       in.image_index += in.image_speed;
       if (in.image_index >= n) in.image_index -= n * std::floor(in.image_index / n);
       if (in.image_index < 0) in.image_index += n * std::ceil(-in.image_index / n);
