@@ -42,7 +42,9 @@ void object_UIcontroller::cull() {
     const double left = v.x - c.margin, right = v.x + v.w + c.margin;
     const double top = v.y - c.margin, bottom = v.y + v.h + c.margin;
     for (eng::Instance* in : w.list(c.kind())) {
-      in->visible = !(in->x > right || in->x < left || in->y < top || in->y > bottom);
+      // Written only when it changes: thousands of stains stay in view.
+      const bool shown = !(in->x > right || in->x < left || in->y < top || in->y > bottom);
+      if (in->visible != shown) in->visible = shown;
     }
   }
 }

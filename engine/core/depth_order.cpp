@@ -2,26 +2,44 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/instance.h"
 
 namespace eng {
+namespace {
+
+// Many distinct depths: a plain stable sort of (depth, instance) pairs.
+void stable_sort_by(std::vector<Instance*>& order, const std::vector<int>& depths) {
+  std::vector<std::pair<int, Instance*>> pairs(order.size());
+  for (size_t i = 0; i < order.size(); ++i) pairs[i] = {depths[i], order[i]};
+  std::stable_sort(pairs.begin(), pairs.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < order.size(); ++i) order[i] = pairs[i].second;
+}
+
+}  // namespace
 
 void DepthOrder::sort(std::vector<Instance*>& order) {
-  const auto by_depth = [](const Instance* a, const Instance* b) { return a->depth > b->depth; };
+  depths_.resize(order.size());
+  for (size_t i = 0; i < order.size(); ++i) depths_[i] = order[i]->depth;
+  sort(order, depths_);
+}
+
+void DepthOrder::sort(std::vector<Instance*>& order, const std::vector<int>& depths) {
   std::array<std::int8_t, kSlots> table;
   table.fill(-1);
   buckets_.clear();
   slot_of_.resize(order.size());
   for (size_t i = 0; i < order.size(); ++i) {
-    const int d = order[i]->depth;
+    const int d = depths[i];
     auto h = static_cast<unsigned>(d) * 2654435761u >> 25;  // 7 bits
     while (table[h] >= 0 && buckets_[static_cast<size_t>(table[h])].depth != d) {
       h = (h + 1) % kSlots;
     }
     if (table[h] < 0) {
       if (static_cast<int>(buckets_.size()) == kMaxBuckets) {
-        std::stable_sort(order.begin(), order.end(), by_depth);
+        stable_sort_by(order, depths);
         return;
       }
       table[h] = static_cast<std::int8_t>(buckets_.size());

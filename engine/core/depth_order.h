@@ -15,6 +15,10 @@ class Instance;
 class DepthOrder {
  public:
   void sort(std::vector<Instance*>& order);
+  // The same, with each instance's depth already read (depths[i] is that of
+  // order[i]): the caller has the instance at hand while collecting it, and
+  // the sort then never goes back to thousands of instances in memory.
+  void sort(std::vector<Instance*>& order, const std::vector<int>& depths);
 
  private:
   static constexpr int kSlots = 128;  // hash slots for distinct depths
@@ -26,6 +30,7 @@ class DepthOrder {
   std::vector<std::int8_t> slot_of_;  // per instance, its bucket
   std::vector<Bucket> buckets_;
   std::vector<Instance*> scratch_;
+  std::vector<int> depths_;
 };
 
 }  // namespace eng

@@ -129,14 +129,15 @@ void World::switch_room() {
   if (room_ != kNoRoom) {
     for (size_t i = 0; i < instances_.size(); ++i) {
       Instance* in = instances_[i].get();
-      if (in->alive() && in->active()) in->on_room_end();
+      if (in && in->alive() && in->active()) in->on_room_end();
     }
   }
   // Instances belong to their room; only persistent ones carry over.
   for (auto& p : instances_) {
-    if (p->alive() && !p->persistent) destroy(*p, false);
+    if (p && p->alive() && !p->persistent) destroy(*p, false);
   }
   sweep();
+  close_gaps();
   effects_.clear();
   room_ = next;
   const RoomDef& def = Rooms::get(room_);
@@ -157,7 +158,7 @@ void World::switch_room() {
   update_view();
   for (size_t i = 0; i < instances_.size(); ++i) {
     Instance* in = instances_[i].get();
-    if (in->alive() && in->active()) in->on_room_start();
+    if (in && in->alive() && in->active()) in->on_room_start();
   }
 }
 
@@ -199,10 +200,13 @@ void World::run_frame() {
 
   // 1. Previous positions and animation.
   for (auto& p : instances_) {
+    if (!p) continue;
     Instance& in = *p;
     if (!in.alive() || !in.active()) continue;
-    in.xprevious = in.x;
-    in.yprevious = in.y;
+    // Written only when they differ, so that what stands still is not
+    // written back to memory every frame.
+    if (in.xprevious != in.x) in.xprevious = in.x;
+    if (in.yprevious != in.y) in.yprevious = in.y;
     if (in.image_speed == 0) continue;
     const int n = in.image_number();
     if (n > 0) {
@@ -313,6 +317,7 @@ void World::run_presses() {
 
 void World::run_motion() {
   for (size_t i = 0; i < instances_.size(); ++i) {
+    if (!instances_[i]) continue;
     Instance& in = *instances_[i];
     if (!in.alive() || !in.active()) continue;
     if (in.friction != 0 && in.speed() != 0) {
@@ -359,23 +364,34 @@ void World::run_collisions() {
 }
 
 void World::sweep() {
-  if (first_dead_ == kNoneDead) return;
+  if (swept_) return;
+  swept_ = true;
   std::erase_if(timed_, [](const Instance* in) { return !in->alive_; });
+  // Before the dead they still name are freed.
+  for (const KindId k : marked_lists_) lists_[static_cast<size_t>(k)].compact();
+  marked_lists_.clear();
   graveyard_.clear();
-  // Slots before the first death stay where they are.
-  size_t w = std::min(first_dead_, instances_.size());
-  first_dead_ = kNoneDead;
-  for (size_t r = w; r < instances_.size(); ++r) {
-    if (!instances_[r]->alive()) continue;
+  for (const size_t s : dead_slots_) instances_[s].reset();
+  empty_slots_ += dead_slots_.size();
+  dead_slots_.clear();
+  if (empty_slots_ * 4 > instances_.size()) close_gaps();
+}
+
+void World::close_gaps() {
+  if (empty_slots_ == 0) return;
+  size_t w = 0;
+  for (size_t r = 0; r < instances_.size(); ++r) {
+    if (!instances_[r]) continue;
     if (w != r) {
       instances_[w] = std::move(instances_[r]);
       runs_[w] = runs_[r];
+      instances_[w]->slot_ = w;
     }
-    instances_[w]->slot_ = w;
     ++w;
   }
   instances_.resize(w);
   runs_.resize(w);
+  empty_slots_ = 0;
 }
 
 void World::draw_frame() {
@@ -384,10 +400,14 @@ void World::draw_frame() {
   display_.room_width = room_w_;
   display_.room_height = room_h_;
   draw_order_.clear();
+  draw_depths_.clear();
   for (auto& p : instances_) {
-    if (p->alive() && p->active() && p->visible) draw_order_.push_back(p.get());
+    if (p && p->alive() && p->active() && p->visible) {
+      draw_order_.push_back(p.get());
+      draw_depths_.push_back(p->depth);
+    }
   }
-  depth_order_.sort(draw_order_);
+  depth_order_.sort(draw_order_, draw_depths_);
   // The few with a screen layer are picked out on this pass, while each
   // instance is at hand, not by a second walk over the whole crowd.
   gui_order_.clear();
@@ -406,7 +426,7 @@ void World::draw_frame() {
 
 // --- creating and destroying ---
 
-std::vector<Instance*>& World::list_mut(KindId kind) {
+KindList& World::list_mut(KindId kind) {
   if (static_cast<size_t>(kind) >= lists_.size())
     lists_.resize(static_cast<size_t>(Kinds::count()));
   return lists_[static_cast<size_t>(kind)];
@@ -415,26 +435,17 @@ std::vector<Instance*>& World::list_mut(KindId kind) {
 const std::vector<Instance*>& World::list(KindId kind) const {
   static const std::vector<Instance*> empty;
   if (kind == kNoKind || static_cast<size_t>(kind) >= lists_.size()) return empty;
-  return lists_[static_cast<size_t>(kind)];
+  return lists_[static_cast<size_t>(kind)].members();
 }
 
 void World::add_to_lists(Instance& inst) {
-  for (KindId k : Kinds::get(inst.kind()).ancestors) {
-    auto& l = list_mut(k);
-    if (l.empty() || l.back()->id() < inst.id()) {
-      l.push_back(&inst);
-    } else {
-      l.insert(std::lower_bound(l.begin(), l.end(), &inst, by_id), &inst);
-    }
-  }
+  for (KindId k : Kinds::get(inst.kind()).ancestors) list_mut(k).add(inst);
   grid_.insert(inst);
 }
 
 void World::remove_from_lists(Instance& inst) {
   for (KindId k : Kinds::get(inst.kind()).ancestors) {
-    auto& l = list_mut(k);
-    auto it = std::lower_bound(l.begin(), l.end(), &inst, by_id);
-    if (it != l.end() && *it == &inst) l.erase(it);
+    if (list_mut(k).remove(inst)) marked_lists_.push_back(k);
   }
   grid_.remove(inst);
   if (inst.grid_dirty_) {
@@ -488,7 +499,8 @@ void World::destroy(Instance& inst, bool run_event) {
   if (inst.active_) remove_from_lists(inst);
   inst.alive_ = false;
   runs_[inst.slot_] = 0;
-  first_dead_ = std::min(first_dead_, inst.slot_);
+  dead_slots_.push_back(inst.slot_);
+  swept_ = false;
   by_id_.erase(inst.id_);
   if (run_event) inst.on_destroy();
 }
@@ -511,7 +523,7 @@ Instance* World::change(Instance& inst, KindId kind, bool run_events) {
   fresh.visible = info.defaults.visible;
   if (inst.active_) remove_from_lists(inst);
   inst.alive_ = false;
-  first_dead_ = std::min(first_dead_, inst.slot_);
+  swept_ = false;
   graveyard_.push_back(std::move(instances_[inst.slot_]));
   instances_[fresh.slot_] = std::move(owned);
   by_id_[fresh.id_] = &fresh;
@@ -537,12 +549,14 @@ void World::activate(Instance& inst) {
 
 void World::deactivate_all(const Instance* except) {
   for (auto& p : instances_) {
-    if (p.get() != except) deactivate(*p);
+    if (p && p.get() != except) deactivate(*p);
   }
 }
 
 void World::activate_all() {
-  for (auto& p : instances_) activate(*p);
+  for (auto& p : instances_) {
+    if (p) activate(*p);
+  }
 }
 
 Instance* World::get(Id id) const {
@@ -557,7 +571,7 @@ std::vector<Instance*> World::instances() const {
   std::vector<Instance*> out;
   out.reserve(instances_.size());
   for (const auto& p : instances_) {
-    if (p->alive()) out.push_back(p.get());
+    if (p && p->alive()) out.push_back(p.get());
   }
   return out;
 }

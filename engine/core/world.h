@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/depth_order.h"
 #include "engine/core/instance.h"
+#include "engine/core/kind_list.h"
 #include "engine/core/kinds.h"
 #include "engine/core/random.h"
 #include "engine/core/rooms.h"
@@ -276,7 +277,7 @@ class World {
   template <class Test>
   void all_hits(KindId kind, const Box& broad, const Instance* exclude, Test&& test,
                 std::vector<Instance*>& out);
-  std::vector<Instance*>& list_mut(KindId kind);
+  KindList& list_mut(KindId kind);
   void run_timers();
   void run_presses();
   void run_motion();
@@ -287,16 +288,20 @@ class World {
   void update_view();
   void clamp_view();
 
-  std::vector<std::unique_ptr<Instance>> instances_;  // creation order
-  // Per slot, the events its instance takes (none while dead or inactive),
-  // so the passes skip instances without touching them.
+  // Creation order. The dead are freed at the end of the frame but leave
+  // their slot empty (null): closing the gaps moves every later instance, so
+  // it waits until a quarter of the slots are empty.
+  std::vector<std::unique_ptr<Instance>> instances_;
+  // Per slot, the events its instance takes (none while dead, inactive or
+  // empty), so the passes skip instances without touching them.
   std::vector<std::uint8_t> runs_;
   std::vector<std::unique_ptr<Instance>> graveyard_;  // old objects of changed kinds
-  // The lowest slot that died since the last sweep; a frame without deaths
-  // sweeps nothing.
-  static constexpr size_t kNoneDead = static_cast<size_t>(-1);
-  size_t first_dead_ = kNoneDead;
-  std::vector<std::vector<Instance*>> lists_;  // per kind, incl. descendants
+  std::vector<size_t> dead_slots_;                    // destroyed since the last sweep
+  size_t empty_slots_ = 0;
+  bool swept_ = true;  // nothing died or changed kind since the last sweep
+  void close_gaps();
+  std::vector<KindList> lists_;       // per kind, incl. descendants
+  std::vector<KindId> marked_lists_;  // lists with entries marked removed since the last sweep
   std::unordered_map<Id, Instance*> by_id_;
   std::vector<Instance*> dirty_;
   std::vector<Instance*> timed_;   // may have an armed or pending timer
@@ -328,6 +333,7 @@ class World {
   std::vector<Instance*> draw_order_;
   std::vector<Instance*> gui_order_;  // draw_order_'s instances with a screen layer
   DepthOrder depth_order_;
+  std::vector<int> draw_depths_;  // of draw_order_, read while collecting it
 };
 
 }  // namespace eng

@@ -1,0 +1,118 @@
+// A crowd that is born and dies every frame, as blood and bodies do in a
+// fight: the kind lists, the creation order and the passes stay exactly as
+// if every death had been taken out at once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/kind_list.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/gfx/sprites.h"
+
+namespace {
+
+using eng::Instance;
+using eng::Kinds;
+using eng::World;
+
+std::vector<eng::Id>* g_stepped = nullptr;
+
+class Speck : public Instance {
+ public:
+  void on_step() override {
+    if (g_stepped) g_stepped->push_back(id());
+  }
+};
+class Mote : public Speck {};
+
+class WorldChurn : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    eng::SpriteDef box;
+    box.name = "churn_box8";
+    box.width = box.height = 8;
+    eng::Sprites::add(box);
+    Kinds::add<Speck>("churn_speck", {.sprite = "churn_box8"});
+    Kinds::add<Mote, Speck>("churn_mote", {.sprite = "churn_box8"});
+    eng::Rooms::add({.name = "churn_room", .width = 800, .height = 800});
+  }
+  void SetUp() override {
+    g_stepped = &stepped;
+    world.start(eng::Rooms::find("churn_room"));
+  }
+  void TearDown() override { g_stepped = nullptr; }
+
+  static std::vector<eng::Id> ids(const std::vector<Instance*>& l) {
+    std::vector<eng::Id> out;
+    for (const Instance* in : l) out.push_back(in->id());
+    return out;
+  }
+
+  std::vector<eng::Id> stepped;
+  World world;
+};
+
+// The model: every live speck's id in creation order, and which are motes.
+TEST_F(WorldChurn, ListsAndPassesKeepCreationOrderThroughManyDeaths) {
+  eng::Random r(11);
+  std::vector<Speck*> live;
+  auto make = [&] {
+    Speck* s = r.integer(0, 2) == 0 ? world.create<Mote>(r.real(0, 800), r.real(0, 800))
+                                    : world.create<Speck>(r.real(0, 800), r.real(0, 800));
+    live.push_back(s);
+  };
+  for (int i = 0; i < 300; ++i) make();
+  for (int frame = 0; frame < 120; ++frame) {
+    // Mostly the oldest die, some at random; a few are put to sleep and
+    // woken, one changes kind, and new ones keep coming.
+    for (int k = 0; k < 6 && !live.empty(); ++k) {
+      const size_t at = k < 4 ? 0 : static_cast<size_t>(r.integer(0, live.size() - 1));
+      live[at]->destroy();
+      live.erase(live.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    if (frame % 7 == 3 && live.size() > 20) {
+      Speck* sleeper = live[10];
+      world.deactivate(*sleeper);
+      world.activate(*sleeper);
+      const size_t at = 15;
+      live[at] = static_cast<Speck*>(world.change(
+          *live[at], live[at]->is<Mote>() ? eng::kind_id<Speck>() : eng::kind_id<Mote>(), false));
+    }
+    for (int k = 0; k < 5; ++k) make();
+    stepped.clear();
+    world.run_frame();
+
+    std::vector<eng::Id> want, want_motes;
+    for (const Speck* s : live) {
+      want.push_back(s->id());
+      if (s->is<Mote>()) want_motes.push_back(s->id());
+    }
+    ASSERT_EQ(ids(world.list(eng::kind_id<Speck>())), want) << "frame " << frame;
+    ASSERT_EQ(ids(world.list(eng::kind_id<Mote>())), want_motes) << "frame " << frame;
+    ASSERT_EQ(ids(world.instances()), want) << "frame " << frame;
+    ASSERT_EQ(stepped, want) << "frame " << frame;
+    ASSERT_EQ(world.instance_count(), live.size());
+  }
+}
+
+TEST_F(WorldChurn, RemovedListEntriesLeaveTheMembersAtOnceAndOthersKeepTheirPlaces) {
+  std::vector<Instance*> in;
+  for (int i = 0; i < 6; ++i) in.push_back(world.create<Speck>(0, 0));
+  eng::KindList l;
+  for (Instance* i : in) l.add(*i);
+  EXPECT_TRUE(l.remove(*in[1]));   // the first mark since a compaction
+  EXPECT_FALSE(l.remove(*in[4]));  // a later one
+  EXPECT_FALSE(l.remove(*in[4]));  // twice is once
+  l.add(*in[1]);                   // back before a compaction, in its place
+  const std::vector<Instance*> want{in[0], in[1], in[2], in[3], in[5]};
+  EXPECT_EQ(l.members(), want);
+  EXPECT_TRUE(l.remove(*in[5]));
+  l.add(*in[5]);  // the newest back again: listed once
+  EXPECT_EQ(l.members(), want);
+}
+
+}  // namespace
