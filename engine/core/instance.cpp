@@ -179,8 +179,34 @@ void Instance::copy_common_state(const Instance& f) {
   speed_ = f.speed_, direction_ = f.direction_, hspeed_ = f.hspeed_, vspeed_ = f.vspeed_;
 }
 
-void Instance::timer_armed() {
-  if (!in_timed_ && world_) world_->note_timer(*this);
+int Timer::frames_left() const {
+  return static_cast<int>(due_tick() - owner_->world_->timer_ticks());
+}
+
+Timer& Timer::operator=(const Timer& o) {
+  const int v = o;
+  const bool due = o.due_;
+  if (owner_) {
+    owner_->set_timer(index_, v, due);
+  } else {
+    v_ = v, counting_ = false, due_ = due;
+  }
+  return *this;
+}
+
+// A timer written on a live, active instance in a world starts counting at
+// once; elsewhere it keeps its count until the instance is activated.
+void Instance::set_timer(int index, int v, bool due) {
+  Timer& t = alarm[static_cast<size_t>(index)];
+  t.v_ = v;
+  t.counting_ = false;
+  t.due_ = due;
+  const unsigned bit = 1u << index;
+  armed_ = static_cast<std::uint16_t>(v > 0 ? armed_ | bit : armed_ & ~bit);
+  due_mask_ = static_cast<std::uint16_t>(due ? due_mask_ | bit : due_mask_ & ~bit);
+  if (!world_ || !alive_) return;
+  if (v > 0 && active_) world_->start_timer(*this, index);
+  if (due) world_->hold_timer_runs(*this);
 }
 
 void Instance::spatial_dirty() {

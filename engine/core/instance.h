@@ -53,23 +53,29 @@ class TrackedFlag {
   Instance* owner_;
 };
 
-// One countdown timer: -1 idle, N > 0 runs N frames from now. Writing it
-// (re-arming or stopping) cancels a run that is pending in this frame.
-// An armed timer tells the world about its instance, so that the countdown
-// pass visits only instances that have one.
+// One countdown timer: -1 idle, N > 0 runs N frames from now, 0 while a run
+// is pending. Writing it (re-arming or stopping) cancels a pending run.
+// A running timer keeps the world tick it runs out on, not a count, so the
+// countdown touches it only on that tick. While its instance is inactive or
+// outside a world it keeps the count itself, frozen.
 class Timer {
  public:
   Timer() = default;
   Timer(const Timer&) = default;
-  operator int() const { return value_; }
+  operator int() const { return counting_ ? frames_left() : v_; }
   inline Timer& operator=(int v);
   // Copies the count and a pending run (a kind change keeps both).
-  inline Timer& operator=(const Timer& o);
+  Timer& operator=(const Timer& o);
 
  private:
   friend class World;
   friend class Instance;
-  int value_ = -1;
+  int frames_left() const;
+  // The tick it runs out on, as the world's tick counter wraps: a difference
+  // of ticks is exact for every count an int holds.
+  std::uint32_t due_tick() const { return static_cast<std::uint32_t>(v_); }
+  std::int32_t v_ = -1;  // the count, or the due tick while counting
+  bool counting_ = false;
   bool due_ = false;
   std::uint8_t index_ = 0;  // which of its instance's timers
   Instance* owner_ = nullptr;
@@ -116,9 +122,8 @@ class Instance {
   bool alive_ = true;
   bool active_ = true;
   std::uint8_t events_ = 0xFF;  // the kind's EventBit overrides
-  bool in_timed_ = false;       // in the world's list of instances with timers to count
-  // A bit per timer: armed (above 0), and with a run due in this frame; the
-  // countdown looks at these timers only.
+  // A bit per timer: armed (above 0, counting or frozen), and with a run
+  // pending.
   std::uint16_t armed_ = 0, due_mask_ = 0;
 
  public:
@@ -220,8 +225,7 @@ class Instance {
   friend class SpatialGrid;
   void spatial_dirty();
   void refresh_sprite_defs();
-  void timer_armed();
-  inline void timer_written(int index, bool armed, bool due);
+  void set_timer(int index, int v, bool due);
 
   // The unit vector of the last direction a speed was split along: friction
   // and steering set speeds along an unchanged direction every frame.
@@ -238,24 +242,12 @@ class Instance {
   unsigned query_stamp_ = 0;
 };
 
-inline void Instance::timer_written(int index, bool armed, bool due) {
-  const unsigned bit = 1u << index;
-  armed_ = static_cast<std::uint16_t>(armed ? armed_ | bit : armed_ & ~bit);
-  due_mask_ = static_cast<std::uint16_t>(due ? due_mask_ | bit : due_mask_ & ~bit);
-  if ((armed || due) && !in_timed_) timer_armed();
-}
-
 inline Timer& Timer::operator=(int v) {
-  value_ = v;
-  due_ = false;
-  if (owner_) owner_->timer_written(index_, v > 0, false);
-  return *this;
-}
-
-inline Timer& Timer::operator=(const Timer& o) {
-  value_ = o.value_;
-  due_ = o.due_;
-  if (owner_) owner_->timer_written(index_, value_ > 0, due_);
+  if (owner_) {
+    owner_->set_timer(index_, v, false);
+  } else {
+    v_ = v, counting_ = false, due_ = false;
+  }
   return *this;
 }
 

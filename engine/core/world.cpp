@@ -242,58 +242,93 @@ void World::run_frame() {
   if (pending_room_ != kNoRoom) switch_room();
 }
 
-void World::note_timer(Instance& inst) {
-  inst.in_timed_ = true;
-  timed_.push_back(&inst);
+void World::start_timer(Instance& inst, int timer) {
+  Timer& t = inst.alarm[static_cast<size_t>(timer)];
+  const std::uint32_t due = timer_ticks_ + static_cast<std::uint32_t>(t.v_);
+  t.v_ = static_cast<std::int32_t>(due);
+  t.counting_ = true;
+  timer_wheel_[due % kWheelSize].push_back({due, timer, inst.id_});
 }
 
-// Only instances with a timer armed (or a run left pending) are visited;
-// counting down needs no order, running goes by creation order.
-void World::run_timers() {
+void World::hold_timer_runs(Instance& inst) { held_runs_.push_back(inst.id_); }
+
+void World::freeze_timers(Instance& inst) {
+  for (unsigned m = inst.armed_; m != 0; m &= m - 1) {
+    Timer& t = inst.alarm[static_cast<size_t>(std::countr_zero(m))];
+    if (!t.counting_) continue;
+    t.v_ = t.frames_left();
+    t.counting_ = false;
+  }
+}
+
+void World::thaw_timers(Instance& inst) {
+  for (unsigned m = inst.armed_; m != 0; m &= m - 1) {
+    const int k = std::countr_zero(m);
+    if (!inst.alarm[static_cast<size_t>(k)].counting_) start_timer(inst, k);
+  }
+}
+
+// Marks the timers that run out on this tick as pending and gathers the slots
+// of their instances, with those of instances whose runs were left pending
+// while they were inactive. Only this tick's bucket is looked at.
+void World::collect_due_timers() {
   due_slots_.clear();
   size_t keep = 0;
-  for (Instance* in : timed_) {
-    if (!in->alive_) {
-      in->in_timed_ = false;
-      continue;
-    }
+  for (const Id id : held_runs_) {
+    auto it = by_id_.find(id);
+    if (it == by_id_.end()) continue;
+    Instance* in = it->second;
     if (!in->active_) {
-      timed_[keep++] = in;
-      continue;
-    }
-    for (unsigned m = in->armed_; m != 0; m &= m - 1) {
-      const int k = std::countr_zero(m);
-      Timer& t = in->alarm[static_cast<size_t>(k)];
-      if (--t.value_ == 0) {
-        t.due_ = true;
-        in->armed_ = static_cast<std::uint16_t>(in->armed_ & ~(1u << k));
-        in->due_mask_ = static_cast<std::uint16_t>(in->due_mask_ | (1u << k));
-      }
-    }
-    if (in->due_mask_ != 0) due_slots_.push_back(in->slot_);
-    if (in->armed_ != 0) {
-      timed_[keep++] = in;
-    } else {
-      in->in_timed_ = false;
+      held_runs_[keep++] = id;
+    } else if (in->due_mask_ != 0) {
+      due_slots_.push_back(in->slot_);
     }
   }
-  timed_.resize(keep);
+  held_runs_.resize(keep);
+  auto& bucket = timer_wheel_[timer_ticks_ % kWheelSize];
+  keep = 0;
+  for (const TimerEntry& e : bucket) {
+    if (e.due != timer_ticks_) {  // due on a later turn of the wheel
+      bucket[keep++] = e;
+      continue;
+    }
+    auto it = by_id_.find(e.id);
+    if (it == by_id_.end()) continue;
+    Instance* in = it->second;
+    Timer& t = in->alarm[static_cast<size_t>(e.timer)];
+    if (!t.counting_ || t.due_tick() != e.due) continue;  // rewritten since
+    t.v_ = 0;
+    t.counting_ = false;
+    t.due_ = true;
+    const unsigned bit = 1u << e.timer;
+    in->armed_ = static_cast<std::uint16_t>(in->armed_ & ~bit);
+    in->due_mask_ = static_cast<std::uint16_t>(in->due_mask_ | bit);
+    due_slots_.push_back(in->slot_);
+  }
+  bucket.resize(keep);
   std::sort(due_slots_.begin(), due_slots_.end());
   due_slots_.erase(std::unique(due_slots_.begin(), due_slots_.end()), due_slots_.end());
+}
+
+// One tick of the countdown: the timers that run out on it run in creation
+// order, then timer order.
+void World::run_timers() {
+  ++timer_ticks_;
+  collect_due_timers();
   for (const size_t i : due_slots_) {
     for (int k = 0; k < kTimerCount; ++k) {
       Instance* in = instances_[i].get();  // may have changed kind meanwhile
       if (!in->alive() || !in->active()) {
         // Deactivated with runs still pending: they run once it is back.
-        if (in->alive()) in->timer_armed();
+        if (in->alive()) hold_timer_runs(*in);
         break;
       }
       if (!(in->due_mask_ & (1u << k))) continue;
       Timer& t = in->alarm[static_cast<size_t>(k)];
       t.due_ = false;
       in->due_mask_ = static_cast<std::uint16_t>(in->due_mask_ & ~(1u << k));
-      if (t.value_ != 0) continue;
-      t.value_ = -1;
+      if (t.v_ != 0 || t.counting_) continue;
+      t.v_ = -1;
       in->on_alarm(k);
     }
   }
@@ -366,7 +401,6 @@ void World::run_collisions() {
 void World::sweep() {
   if (swept_) return;
   swept_ = true;
-  std::erase_if(timed_, [](const Instance* in) { return !in->alive_; });
   // Before the dead they still name are freed.
   for (const KindId k : marked_lists_) lists_[static_cast<size_t>(k)].compact();
   marked_lists_.clear();
@@ -488,7 +522,7 @@ Instance* World::create(KindId kind, double px, double py,
   runs_.push_back(in.events_);
   by_id_.emplace(in.id_, &in);
   add_to_lists(in);
-  if (in.armed_ != 0 && !in.in_timed_) note_timer(in);
+  thaw_timers(in);  // any its constructor armed
   if (setup) setup(in);
   in.on_create();
   return get(in.id_) ? &in : nullptr;
@@ -538,6 +572,7 @@ void World::deactivate(Instance& inst) {
   remove_from_lists(inst);
   inst.active_ = false;
   runs_[inst.slot_] = 0;
+  freeze_timers(inst);
 }
 
 void World::activate(Instance& inst) {
@@ -545,6 +580,7 @@ void World::activate(Instance& inst) {
   inst.active_ = true;
   runs_[inst.slot_] = inst.events_;
   add_to_lists(inst);
+  thaw_timers(inst);
 }
 
 void World::deactivate_all(const Instance* except) {

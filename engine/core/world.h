@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -257,7 +259,12 @@ class World {
 
   // --- bookkeeping used by Instance ---
   void mark_spatial_dirty(Instance& inst);
-  void note_timer(Instance& inst);
+  // A timer of inst just armed: it runs out timer_ticks() + its count.
+  void start_timer(Instance& inst, int timer);
+  // inst has runs pending that no countdown has picked up yet.
+  void hold_timer_runs(Instance& inst);
+  // Countdown passes so far; wraps, and only differences of it are read.
+  std::uint32_t timer_ticks() const { return timer_ticks_; }
   void listening(Instance& inst);  // it now takes collision events
   size_t instance_count() const;   // live instances, active or not
   // Every live instance, active or not, in creation order.
@@ -279,6 +286,10 @@ class World {
                 std::vector<Instance*>& out);
   KindList& list_mut(KindId kind);
   void run_timers();
+  void collect_due_timers();
+  // Deactivation keeps each armed timer's count; activation counts on from it.
+  void freeze_timers(Instance& inst);
+  void thaw_timers(Instance& inst);
   void run_presses();
   void run_motion();
   void run_collisions();
@@ -304,7 +315,18 @@ class World {
   std::vector<KindId> marked_lists_;  // lists with entries marked removed since the last sweep
   std::unordered_map<Id, Instance*> by_id_;
   std::vector<Instance*> dirty_;
-  std::vector<Instance*> timed_;   // may have an armed or pending timer
+  // The armed timers by due tick, in a wheel of buckets each visited on every
+  // kWheelSize-th tick. A timer rewritten since leaves its entry behind, known
+  // as stale because the timer no longer runs out on that tick.
+  struct TimerEntry {
+    std::uint32_t due;
+    int timer;
+    Id id;
+  };
+  static constexpr std::uint32_t kWheelSize = 1024;
+  std::array<std::vector<TimerEntry>, kWheelSize> timer_wheel_;
+  std::uint32_t timer_ticks_ = 0;
+  std::vector<Id> held_runs_;      // inactive instances with runs left pending
   std::vector<size_t> due_slots_;  // of instances with a timer to run this frame
   SpatialGrid grid_;
   Id next_id_ = 100000;
