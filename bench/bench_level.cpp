@@ -66,7 +66,15 @@ void BM_LevelFirefight(benchmark::State& state) {
   bench::count_scene(state, fight.w());
   state.counters["kills_per_frame"] = fight.kills_per_frame();
 }
-BENCHMARK(BM_LevelFirefight)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+// A fixed run of frames: the scene keeps changing after it has settled, so a
+// run whose length the library chose by the code's speed would measure other
+// frames whenever the code got faster or slower.
+BENCHMARK(BM_LevelFirefight)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Iterations(1500)
+    ->Unit(benchmark::kMicrosecond);
 
 // N zombies made outside the closed gate, all pushing on it.
 void BM_LevelGateHorde(benchmark::State& state) {

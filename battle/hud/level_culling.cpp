@@ -41,7 +41,12 @@ void object_UIcontroller::cull() {
   for (const CullClass& c : kCullClasses) {
     const double left = v.x - c.margin, right = v.x + v.w + c.margin;
     const double top = v.y - c.margin, bottom = v.y + v.h + c.margin;
-    for (eng::Instance* in : w.list(c.kind())) {
+    const auto& members = w.list(c.kind());
+    for (size_t i = 0; i < members.size(); ++i) {
+      if (i + eng::kPrefetchAhead < members.size()) {
+        eng::prefetch_instance(members[i + eng::kPrefetchAhead]);
+      }
+      eng::Instance* in = members[i];
       // Written only when it changes: thousands of stains stay in view.
       const bool shown = !(in->x > right || in->x < left || in->y < top || in->y > bottom);
       if (in->visible != shown) in->visible = shown;

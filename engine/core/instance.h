@@ -8,6 +8,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
+#include "engine/core/instance_pool.h"
 #include "engine/core/types.h"
 
 namespace eng {
@@ -99,6 +100,9 @@ class Instance {
   virtual ~Instance();
   Instance(const Instance&) = delete;
   Instance& operator=(const Instance&) = delete;
+  // Every kind is made in the instance pool (instance_pool.h).
+  static void* operator new(std::size_t size) { return InstancePool::allocate(size); }
+  static void operator delete(void* p, std::size_t size) { InstancePool::release(p, size); }
 
   // --- identity ---
   Id id() const { return id_; }
@@ -112,32 +116,55 @@ class Instance {
   World& world() const { return *world_; }
 
   // --- state ---
-  // Members are laid out by how often the frame's passes read them: what
-  // every pass looks at comes first, so that walking thousands of instances
-  // touches as few cache lines of each as it can.
+  // Members are laid out by how often the frame's passes read them, about a
+  // 64-byte cache line each: first what every pass tests and the position,
+  // then what the animation, motion and fading passes change, then the rest
+  // of what drawing needs. Walking thousands of instances then touches two
+  // or three lines of each. (Aligning instances to the lines cost more than
+  // it saved: the allocator's aligned path is slower and leaves gaps.)
  private:
-  World* world_ = nullptr;
-  Id id_ = noone;
-  KindId kind_ = kNoKind;
   bool alive_ = true;
   bool active_ = true;
   std::uint8_t events_ = 0xFF;  // the kind's EventBit overrides
+
+ public:
+  bool visible = true;
+  bool persistent = false;
+
+ private:
   // A bit per timer: armed (above 0, counting or frozen), and with a run
   // pending.
   std::uint16_t armed_ = 0, due_mask_ = 0;
 
  public:
   int depth = 0;
-  bool visible = true;
-  bool persistent = false;
+
+ private:
+  SpriteId sprite_ = kNoSprite;
+
+ public:
+  Colour image_blend = c_white;
   Tracked x{this}, y{this};
+  // Second line.
   double xprevious = 0, yprevious = 0;
   double image_index = 0;  // the frame, a real
   double image_speed = 1;  // frames per game frame
   double friction = 0;
 
  private:
-  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+  double hspeed_ = 0, vspeed_ = 0;
+
+ public:
+  double image_alpha = 1;
+  // Third line.
+  Tracked image_xscale{this, 1.0}, image_yscale{this, 1.0}, image_angle{this, 0.0};
+
+ private:
+  double speed_ = 0, direction_ = 0;
+  // The rest.
+  KindId kind_ = kNoKind;
+  World* world_ = nullptr;
+  Id id_ = noone;
   const SpriteDef* sprite_def_ = nullptr;
   const SpriteDef* mask_def_ = nullptr;
   size_t slot_ = 0;  // index in the world's creation-order list
@@ -146,9 +173,6 @@ class Instance {
   mutable int box_generation_ = -1;
 
  public:
-  Tracked image_xscale{this, 1.0}, image_yscale{this, 1.0}, image_angle{this, 0.0};
-  Colour image_blend = c_white;
-  double image_alpha = 1;
   TrackedFlag solid{this};
   double xstart = 0, ystart = 0;
   std::array<Timer, kTimerCount> alarm{};
@@ -230,7 +254,6 @@ class Instance {
   // The unit vector of the last direction a speed was split along: friction
   // and steering set speeds along an unchanged direction every frame.
   double unit_dir_ = -1, unit_c_ = 1, unit_s_ = 0;
-  SpriteId sprite_ = kNoSprite;
   SpriteId mask_ = kNoSprite;
   std::vector<KindId> collision_kinds_;
   // Spatial index bookkeeping.
@@ -265,6 +288,21 @@ inline Tracked& Tracked::operator=(double v) {
     owner_->spatial_dirty();
   }
   return *this;
+}
+
+// The passes over thousands of instances wait on memory more than they
+// compute: they ask for an instance a few places ahead of the one at hand,
+// so that it is in the cache by the time they reach it. Its first two cache
+// lines hold what the passes read, the third the rest of what drawing needs.
+constexpr size_t kPrefetchAhead = 8;
+inline void prefetch_instance(const Instance* in) {
+  if (!in) return;
+  __builtin_prefetch(in);
+  __builtin_prefetch(reinterpret_cast<const char*>(in) + 64);
+}
+inline void prefetch_for_drawing(const Instance* in) {
+  prefetch_instance(in);
+  __builtin_prefetch(reinterpret_cast<const char*>(in) + 128);
 }
 
 }  // namespace eng

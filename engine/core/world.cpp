@@ -199,9 +199,10 @@ void World::run_frame() {
   }
 
   // 1. Previous positions and animation.
-  for (auto& p : instances_) {
-    if (!p) continue;
-    Instance& in = *p;
+  for (size_t i = 0; i < instances_.size(); ++i) {
+    prefetch_slot(i + kPrefetchAhead);
+    if (!instances_[i]) continue;
+    Instance& in = *instances_[i];
     if (!in.alive() || !in.active()) continue;
     // Written only when they differ, so that what stands still is not
     // written back to memory every frame.
@@ -217,12 +218,14 @@ void World::run_frame() {
   }
   // 2. Begin step.
   for (size_t i = 0; i < instances_.size(); ++i) {
+    prefetch_slot(i + kPrefetchAhead, kBeginStepEvent);
     if (runs_[i] & kBeginStepEvent) instances_[i]->on_begin_step();
   }
   run_timers();
   run_presses();
   // 5. Step.
   for (size_t i = 0; i < instances_.size(); ++i) {
+    prefetch_slot(i + kPrefetchAhead, kStepEvent);
     if (runs_[i] & kStepEvent) instances_[i]->on_step();
   }
   run_motion();
@@ -230,6 +233,7 @@ void World::run_frame() {
   run_collisions();
   // 7. End step.
   for (size_t i = 0; i < instances_.size(); ++i) {
+    prefetch_slot(i + kPrefetchAhead, kEndStepEvent);
     if (runs_[i] & kEndStepEvent) instances_[i]->on_end_step();
   }
   sweep();
@@ -352,6 +356,7 @@ void World::run_presses() {
 
 void World::run_motion() {
   for (size_t i = 0; i < instances_.size(); ++i) {
+    prefetch_slot(i + kPrefetchAhead);
     if (!instances_[i]) continue;
     Instance& in = *instances_[i];
     if (!in.alive() || !in.active()) continue;
@@ -435,17 +440,23 @@ void World::draw_frame() {
   display_.room_height = room_h_;
   draw_order_.clear();
   draw_depths_.clear();
-  for (auto& p : instances_) {
-    if (p && p->alive() && p->active() && p->visible) {
-      draw_order_.push_back(p.get());
-      draw_depths_.push_back(p->depth);
+  for (size_t i = 0; i < instances_.size(); ++i) {
+    prefetch_slot(i + kPrefetchAhead);
+    Instance* in = instances_[i].get();
+    if (in && in->alive() && in->active() && in->visible) {
+      draw_order_.push_back(in);
+      draw_depths_.push_back(in->depth);
     }
   }
   depth_order_.sort(draw_order_, draw_depths_);
   // The few with a screen layer are picked out on this pass, while each
   // instance is at hand, not by a second walk over the whole crowd.
   gui_order_.clear();
-  for (Instance* in : draw_order_) {
+  for (size_t i = 0; i < draw_order_.size(); ++i) {
+    if (i + kPrefetchAhead < draw_order_.size()) {
+      prefetch_for_drawing(draw_order_[i + kPrefetchAhead]);
+    }
+    Instance* in = draw_order_[i];
     if (in->events_ & kDrawGuiEvent) gui_order_.push_back(in);
     if (in->alive()) in->on_draw(draw_);
   }

@@ -311,6 +311,14 @@ class World {
   size_t empty_slots_ = 0;
   bool swept_ = true;  // nothing died or changed kind since the last sweep
   void close_gaps();
+  // Asks for the instance in slot i ahead of a pass, or of a pass of an
+  // event only if it takes that event.
+  void prefetch_slot(size_t i) const {
+    if (i < instances_.size()) prefetch_instance(instances_[i].get());
+  }
+  void prefetch_slot(size_t i, std::uint8_t event) const {
+    if (i < instances_.size() && (runs_[i] & event)) prefetch_instance(instances_[i].get());
+  }
   std::vector<KindList> lists_;       // per kind, incl. descendants
   std::vector<KindId> marked_lists_;  // lists with entries marked removed since the last sweep
   std::unordered_map<Id, Instance*> by_id_;

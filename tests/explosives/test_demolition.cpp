@@ -126,13 +126,13 @@ TEST_F(Demolition, GunpowderLightsALooseWireTenFramesAfterItCaught) {
   eng::Instance* wire = put("object_it_DemoWire", gx(20), gy());
   level.step();
   static_cast<items::object_it_GunPowder*>(powder)->catch_fire();
-  const eng::Id wire_id = wire->id();
+  const eng::Id powder_id = powder->id(), wire_id = wire->id();
   level.step(10);
   EXPECT_EQ(wire->image_index, 0) << "glowing, not yet burning";
   level.step();
   EXPECT_EQ(wire->image_index, 2);
   level.step(40);
-  EXPECT_FALSE(w().get(powder->id())) << "burnt away to smoke";
+  EXPECT_FALSE(w().get(powder_id)) << "burnt away to smoke";
   EXPECT_TRUE(gone(wire_id) || w().get(wire_id)->image_index == 1);
 }
 

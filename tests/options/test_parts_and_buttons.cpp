@@ -104,13 +104,13 @@ TEST_F(Parts, OfThreeRemoteChargesOnlyTheLastPlacedIsMarked) {
   eng::Instance* one = place(k, {{"C4_number", 1}});
   if (!one) GTEST_SKIP() << missing_ << " is not in the game yet";
   eng::Instance* two = place(k, {{"C4_number", 2}});
-  eng::Instance* three = place(k, {{"C4_number", 3}});
+  const eng::Id three = place(k, {{"C4_number", 3}})->id();
   open_inventory();
   step();
   ASSERT_EQ(markers(), 1);
   EXPECT_EQ(offered(), "TAKE DESTROY");
   press_button(kTakeX, kTakeY);
-  EXPECT_EQ(w().get(three->id()), nullptr);
+  EXPECT_EQ(w().get(three), nullptr);
   step(2);
   // The second now carries the count of charges standing.
   EXPECT_EQ(markers(), 1);
