@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -69,7 +71,25 @@ struct GlowCmd {
   double alpha = 1;
 };
 
-using DrawCmd = std::variant<SpriteCmd, TextCmd, RectCmd, LineCmd, CircleCmd, GlowCmd>;
+// A text command, held by pointer: texts are few but large, and a frame's
+// list holds thousands of sprites, which stay twice as compact this way.
+class TextRef {
+ public:
+  TextRef(TextCmd t) : cmd_(std::make_shared<const TextCmd>(std::move(t))) {}  // NOLINT: implicit
+  const TextCmd& operator*() const { return *cmd_; }
+  const TextCmd* operator->() const { return cmd_.get(); }
+
+ private:
+  std::shared_ptr<const TextCmd> cmd_;
+};
+
+using DrawCmd = std::variant<SpriteCmd, TextRef, RectCmd, LineCmd, CircleCmd, GlowCmd>;
+
+// The command's text, or null when it is not a text.
+inline const TextCmd* text_of(const DrawCmd& cmd) {
+  const auto* t = std::get_if<TextRef>(&cmd);
+  return t ? &**t : nullptr;
+}
 
 struct DisplayList {
   Colour background = c_black;
@@ -93,6 +113,10 @@ inline DrawCmd shifted(DrawCmd cmd, double dx, double dy) {
         using T = std::decay_t<decltype(c)>;
         if constexpr (std::is_same_v<T, RectCmd> || std::is_same_v<T, LineCmd>) {
           c.x1 += dx, c.y1 += dy, c.x2 += dx, c.y2 += dy;
+        } else if constexpr (std::is_same_v<T, TextRef>) {
+          TextCmd t = *c;
+          t.x += dx, t.y += dy;
+          c = TextRef(std::move(t));
         } else {
           c.x += dx, c.y += dy;
         }

@@ -34,11 +34,21 @@ void Draw::sprite(SpriteId s, double frame, double x, double y) {
 void Draw::sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                       double angle, Colour blend, double alpha) {
   if (s == kNoSprite || alpha <= 0) return;
-  const int frames = Sprites::get(s).frames;
-  // Wrapped as a real first: a frame far out of range must not overflow an int.
-  double wrapped = std::isfinite(frame) ? std::fmod(std::floor(frame), frames) : 0.0;
-  if (wrapped < 0) wrapped += frames;
-  const int f = static_cast<int>(wrapped);
+  sprite_ext(s, Sprites::get(s).frames, frame, x, y, xscale, yscale, angle, blend, alpha);
+}
+
+void Draw::sprite_ext(SpriteId s, int frames, double frame, double x, double y, double xscale,
+                      double yscale, double angle, Colour blend, double alpha) {
+  if (s == kNoSprite || alpha <= 0) return;
+  int f;
+  if (frame >= 0 && frame < frames) {
+    f = static_cast<int>(frame);  // already in range: what the wrapping below gives
+  } else {
+    // Wrapped as a real first: a frame far out of range must not overflow an int.
+    double wrapped = std::isfinite(frame) ? std::fmod(std::floor(frame), frames) : 0.0;
+    if (wrapped < 0) wrapped += frames;
+    f = static_cast<int>(wrapped);
+  }
   out().emplace_back(std::in_place_type<SpriteCmd>,
                      SpriteCmd{s, f, vx(x), vy(y), xscale, yscale, angle, blend, alpha});
 }

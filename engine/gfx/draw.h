@@ -46,6 +46,10 @@ class Draw {
   void sprite(SpriteId s, double frame, double x, double y);
   void sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                   double angle, Colour blend, double alpha);
+  // The same, with the sprite's frame count known (an instance keeps its
+  // sprite's entry at hand).
+  void sprite_ext(SpriteId s, int frames, double frame, double x, double y, double xscale,
+                  double yscale, double angle, Colour blend, double alpha);
 
   // --- text ('#' breaks a line) ---
   void text(double x, double y, std::string_view s);

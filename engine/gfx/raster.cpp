@@ -82,7 +82,7 @@ class Painter {
     }
   }
 
-  void operator()(const TextCmd& c) { draw_text(c, s_, dst_); }
+  void operator()(const TextRef& c) { draw_text(*c, s_, dst_); }
 
   // Corners are pixels: a rectangle from (x1, y1) to (x2, y2) covers both.
   void operator()(const RectCmd& c) {
@@ -158,7 +158,8 @@ struct GroundHash {
     add(c.sprite), add(c.frame), add(c.x), add(c.y), add(c.xscale), add(c.yscale);
     add(c.angle), add(c.blend), add(c.alpha);
   }
-  void operator()(const TextCmd& c) {
+  void operator()(const TextRef& ref) {
+    const TextCmd& c = *ref;
     for (char ch : c.text) add(static_cast<int>(ch));
     add(c.font), add(c.x), add(c.y), add(static_cast<int>(c.halign));
     add(static_cast<int>(c.valign)), add(c.colour), add(c.alpha), add(c.xscale), add(c.yscale);

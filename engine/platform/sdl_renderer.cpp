@@ -100,7 +100,7 @@ void SdlPainter::command(const DrawCmd& cmd) {
   {
     if (const auto* s = std::get_if<SpriteCmd>(&cmd)) {
       sprite(*s);
-    } else if (const auto* tx = std::get_if<TextCmd>(&cmd)) {
+    } else if (const auto* tx = text_of(cmd)) {
       text(*tx);
     } else if (const auto* r = std::get_if<RectCmd>(&cmd)) {
       // Corners are pixels: a rectangle from (x1, y1) to (x2, y2) covers both.

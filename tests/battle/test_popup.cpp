@@ -32,7 +32,7 @@ class PopupRaiser : public eng::Instance {
 // The drawn message text of this frame, if any.
 const eng::TextCmd* drawn_text(const eng::World& w, std::string_view text) {
   for (const eng::DrawCmd& c : w.display_list().cmds) {
-    const auto* t = std::get_if<eng::TextCmd>(&c);
+    const auto* t = eng::text_of(c);
     if (t && t->text == text) return t;
   }
   return nullptr;

@@ -107,12 +107,12 @@ TEST_F(Squad, WithNoSoldierAndNoCitizenTheRingRemovesItself) {
 }
 
 TEST_F(Squad, OfTwoRingsTheNewestStaysAndBothCountForTheFrameOfTheSwitch) {
-  object_selectring* old_ring = ring();
+  const eng::Id old_ring = ring()->id();
   object_sol_idle* two = number(2);
-  auto* fresh = w().create<object_selectring>(two->x, two->y);
+  const eng::Id fresh = w().create<object_selectring>(two->x, two->y)->id();
   level.step();
-  EXPECT_FALSE(old_ring->alive());
-  EXPECT_TRUE(fresh->alive());
+  EXPECT_FALSE(w().get(old_ring));
+  EXPECT_TRUE(w().get(fresh));
   EXPECT_EQ(w().count<object_selectring>(), 1);
   level.step();
   EXPECT_EQ(two->selected, 1);

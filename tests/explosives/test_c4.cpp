@@ -48,18 +48,19 @@ TEST_F(C4, AGhostIsNoChargeAndKeepsTheButtonForItself) {
   waiting->move_to(gx(), gy(40));
   level.step();
   EXPECT_EQ(field(*waiting, "C4_number"), 1);
+  const eng::Id waiting_id = waiting->id();
   level.tap(kC4ButtonX, kC4ButtonY);
-  EXPECT_TRUE(gone(waiting->id()));
+  EXPECT_TRUE(gone(waiting_id));
   EXPECT_FALSE(battle::exists_named(w(), "o_C4_Button"));
 }
 
 TEST_F(C4, NoTapActsWhilePlaceIsUp) {
   const eng::Id id = put("object_it_C4", gx(), gy())->id();
   level.step();
-  eng::Instance* place = w().create(eng::Kinds::find("object_placebtn"), 0, 0);
+  const eng::Id place = w().create(eng::Kinds::find("object_placebtn"), 0, 0)->id();
   level.tap(kC4ButtonX, kC4ButtonY);
   EXPECT_FALSE(gone(id));
-  place->destroy();
+  if (eng::Instance* still = w().get(place)) still->destroy();
   level.tap(kC4ButtonX, kC4ButtonY);
   EXPECT_TRUE(gone(id));
 }

@@ -149,6 +149,7 @@ TEST_F(Mines, TheMiniNukeTurnsEveryZombieInItsGrowingAreaIntoACorpseOnce) {
 
 TEST_F(Mines, TheBladeMineBlowsUpItsFirstZombieAtOnceAndItsBladesTenFramesLater) {
   eng::Instance* mine = placed("object_item_blademine", 700, 700);
+  const eng::Id mine_id = mine->id();
   o_z01_idle* first = zombie(700, 700);
   o_z01_idle* above = zombie(700, 520);
   const double cash = soldier->cash;
@@ -161,7 +162,7 @@ TEST_F(Mines, TheBladeMineBlowsUpItsFirstZombieAtOnceAndItsBladesTenFramesLater)
   EXPECT_EQ(count("o_blade"), 0);
   step();
   EXPECT_EQ(count("o_blade"), 6);
-  EXPECT_FALSE(w().get(mine->id()));
+  EXPECT_FALSE(w().get(mine_id));
   // The upward blade reaches the zombie above and cuts it down.
   EXPECT_TRUE(level->step_until([&] { return above->zomb01health == 0; }, 30));
   step(2);

@@ -28,13 +28,13 @@ TEST_F(Parts, DestroyingAMetalGateTakesItsOwnWingsWhateverTheirLifeAndPaysNothin
   eng::Instance* right = wing_on(w(), *gate);
   battle::set_field_named(*left, "life", 3);
   eng::Instance* other = w().create(eng::Kinds::find("o_it_metgatepart"), gate->x + 300, gate->y);
-  const eng::Id l = left->id(), r = right->id(), o = other->id();
+  const eng::Id g = gate->id(), l = left->id(), r = right->id(), o = other->id();
   const double cash = selected()->cash;
   open_inventory();
   step();
   clear_popups();
   press_button(kDestroyX, kDestroyY);
-  EXPECT_EQ(w().get(gate->id()), nullptr);
+  EXPECT_EQ(w().get(g), nullptr);
   EXPECT_EQ(w().get(l), nullptr);
   EXPECT_EQ(w().get(r), nullptr);
   EXPECT_NE(w().get(o), nullptr);
@@ -84,11 +84,12 @@ TEST_F(Parts, TakingTheOnlyDominoChargeTakesTheDominoButtonButNotWhileOthersStan
   }
   eng::Instance* second = place(k, {{"Number", 2}});
   ASSERT_NE(second, nullptr);
+  const eng::Id second_id = second->id();
   open_inventory();
   step();
   ASSERT_EQ(offered(), "TAKE DESTROY");
   press_button(kTakeX, kTakeY);
-  EXPECT_EQ(w().get(second->id()), nullptr);
+  EXPECT_EQ(w().get(second_id), nullptr);
   EXPECT_TRUE(battle::exists_named(w(), "o_Domino_C4_Button"));
 
   first->move_to(ring()->x, ring()->y);
