@@ -52,6 +52,7 @@ void Instance::set_speed(double s) {
   }
   hspeed_ = s * unit_c_;
   vspeed_ = -s * unit_s_;
+  note_motion();
 }
 
 void Instance::set_direction(double d) {
@@ -68,12 +69,20 @@ void Instance::set_hspeed(double h) {
   hspeed_ = h;
   speed_ = std::hypot(hspeed_, vspeed_);
   if (speed_ > 0) direction_ = point_direction(0, 0, hspeed_, vspeed_);
+  note_motion();
 }
 
 void Instance::set_vspeed(double v) {
   vspeed_ = v;
   speed_ = std::hypot(hspeed_, vspeed_);
   if (speed_ > 0) direction_ = point_direction(0, 0, hspeed_, vspeed_);
+  note_motion();
+}
+
+void Instance::joined_movers() {
+  if (!world_) return;  // made outside a world: the world looks when it takes it in
+  in_movers_ = true;
+  world_->note_mover(*this);
 }
 
 void Instance::set_sprite(SpriteId s) {
@@ -177,6 +186,7 @@ void Instance::copy_common_state(const Instance& f) {
   image_blend = f.image_blend, image_alpha = f.image_alpha;
   alarm = f.alarm;
   speed_ = f.speed_, direction_ = f.direction_, hspeed_ = f.hspeed_, vspeed_ = f.vspeed_;
+  note_motion();
 }
 
 int Timer::frames_left() const {

@@ -249,6 +249,11 @@ class Instance {
   friend class SpatialGrid;
   void spatial_dirty();
   void refresh_sprite_defs();
+  // Tells the world once it moves, so the motion pass visits only movers.
+  void note_motion() {
+    if (!in_movers_ && (speed_ != 0 || hspeed_ != 0 || vspeed_ != 0)) joined_movers();
+  }
+  void joined_movers();
   void set_timer(int index, int v, bool due);
 
   // The unit vector of the last direction a speed was split along: friction
@@ -257,6 +262,7 @@ class Instance {
   SpriteId mask_ = kNoSprite;
   std::vector<KindId> collision_kinds_;
   // Spatial index bookkeeping.
+  bool in_movers_ = false;  // in the world's list of instances that may move
   bool grid_dirty_ = false;
   bool in_grid_ = false;
   bool grid_big_ = false;

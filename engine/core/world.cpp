@@ -355,18 +355,31 @@ void World::run_presses() {
 }
 
 void World::run_motion() {
-  for (size_t i = 0; i < instances_.size(); ++i) {
-    prefetch_slot(i + kPrefetchAhead);
-    if (!instances_[i]) continue;
-    Instance& in = *instances_[i];
-    if (!in.alive() || !in.active()) continue;
-    if (in.friction != 0 && in.speed() != 0) {
-      const double s = in.speed();
-      in.set_speed(s > 0 ? std::max(0.0, s - in.friction) : std::min(0.0, s + in.friction));
+  // Each moves by itself, so the order does not matter; the spatial index
+  // answers the same whatever order the moves reach it in.
+  size_t keep = 0;
+  for (size_t i = 0; i < movers_.size(); ++i) {
+    if (i + kPrefetchAhead < movers_.size()) prefetch_instance(movers_[i + kPrefetchAhead]);
+    Instance& in = *movers_[i];
+    if (!in.alive()) {
+      in.in_movers_ = false;
+      continue;
     }
-    if (in.hspeed() != 0) in.x += in.hspeed();
-    if (in.vspeed() != 0) in.y += in.vspeed();
+    if (in.active()) {
+      if (in.friction != 0 && in.speed() != 0) {
+        const double s = in.speed();
+        in.set_speed(s > 0 ? std::max(0.0, s - in.friction) : std::min(0.0, s + in.friction));
+      }
+      if (in.hspeed() != 0) in.x += in.hspeed();
+      if (in.vspeed() != 0) in.y += in.vspeed();
+      if (in.speed_ == 0 && in.hspeed_ == 0 && in.vspeed_ == 0) {
+        in.in_movers_ = false;
+        continue;
+      }
+    }
+    movers_[keep++] = &in;
   }
+  movers_.resize(keep);
   const Box room{0, 0, room_w_, room_h_};
   for (size_t i = 0; i < instances_.size(); ++i) {
     if (!(runs_[i] & kOutsideRoomEvent)) continue;
@@ -407,6 +420,7 @@ void World::sweep() {
   if (swept_) return;
   swept_ = true;
   // Before the dead they still name are freed.
+  std::erase_if(movers_, [](const Instance* in) { return !in->alive_; });
   for (const KindId k : marked_lists_) lists_[static_cast<size_t>(k)].compact();
   marked_lists_.clear();
   graveyard_.clear();
@@ -528,6 +542,7 @@ Instance* World::create(KindId kind, double px, double py,
   in.xstart = in.xprevious = px;
   in.ystart = in.yprevious = py;
   apply_defaults(in, info);
+  in.note_motion();  // a kind may set off moving while it is made
   in.slot_ = instances_.size();
   instances_.push_back(std::move(owned));
   runs_.push_back(in.events_);

@@ -311,6 +311,11 @@ class World {
   size_t empty_slots_ = 0;
   bool swept_ = true;  // nothing died or changed kind since the last sweep
   void close_gaps();
+  friend class Instance;
+  void note_mover(Instance& inst) { movers_.push_back(&inst); }
+  // Instances that moved since the motion pass last found them still; the
+  // pass visits these only (thousands of stains and bodies lie still).
+  std::vector<Instance*> movers_;
   // Asks for the instance in slot i ahead of a pass, or of a pass of an
   // event only if it takes that event.
   void prefetch_slot(size_t i) const {

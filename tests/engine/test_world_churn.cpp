@@ -115,4 +115,32 @@ TEST_F(WorldChurn, RemovedListEntriesLeaveTheMembersAtOnceAndOthersKeepTheirPlac
   EXPECT_EQ(l.members(), want);
 }
 
+// The motion pass visits only what moves: whatever stops and starts again,
+// sleeps while moving or changes kind mid-flight moves as it would have.
+TEST_F(WorldChurn, WhatStopsAndStartsAgainKeepsMoving) {
+  Speck* rests = world.create<Speck>(100, 100);  // slowed to rest, then pushed again
+  rests->motion_set(0, 3);
+  rests->friction = 1;
+  Speck* sleeper = world.create<Speck>(100, 200);  // asleep for two frames mid-flight
+  sleeper->set_hspeed(2);
+  Speck* changer = world.create<Speck>(100, 300);  // changes kind while moving
+  changer->set_vspeed(1);
+  Speck* still = world.create<Speck>(100, 400);  // set moving by a plain speed only later
+  for (int frame = 1; frame <= 8; ++frame) {
+    if (frame == 3) world.deactivate(*sleeper);
+    if (frame == 5) world.activate(*sleeper);
+    if (frame == 4)
+      changer = static_cast<Speck*>(world.change(*changer, eng::kind_id<Mote>(), false));
+    if (frame == 6) rests->set_speed(-2);
+    if (frame == 7) still->set_hspeed(-1);
+    world.run_frame();
+  }
+  // Friction acts before the move: 2 + 1 + 0, still, then pushed back at 2:
+  // -1, 0, 0.
+  EXPECT_DOUBLE_EQ(rests->x, 100 + 3 - 1);
+  EXPECT_DOUBLE_EQ(sleeper->x, 100 + 2 * 6);  // two of eight frames asleep
+  EXPECT_DOUBLE_EQ(changer->y, 300 + 8);
+  EXPECT_DOUBLE_EQ(still->x, 100 - 2);
+}
+
 }  // namespace
