@@ -1,7 +1,6 @@
 #include "engine/core/instance_pool.h"
 
 #include <new>
-#include <vector>
 
 namespace eng {
 namespace {
@@ -24,15 +23,13 @@ struct SizeClass {
 
 struct Pools {
   SizeClass classes[kLargest / kGrain + 1];
-  std::vector<void*> blocks;
-  ~Pools() {
-    for (void* b : blocks) ::operator delete (b, std::align_val_t{kGrain});
-  }
 };
 
+// Never taken down: an instance owned by a static may be freed after every
+// other static has gone, and the blocks go back to the system at exit anyway.
 Pools& pools() {
-  static Pools p;
-  return p;
+  static Pools* p = new Pools;
+  return *p;
 }
 
 }  // namespace
@@ -58,7 +55,6 @@ void* InstancePool::allocate(std::size_t size) {
   }
   if (c.fresh == c.fresh_end) {
     c.fresh = static_cast<char*>(::operator new (kBlockBytes, std::align_val_t{kGrain}));
-    p.blocks.push_back(c.fresh);
     c.fresh_end = c.fresh + kBlockBytes / rounded * rounded;
   }
   void* out = c.fresh;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/instance_pool.h"
 #include "engine/core/kind_list.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -142,5 +144,29 @@ TEST_F(WorldChurn, WhatStopsAndStartsAgainKeepsMoving) {
   EXPECT_DOUBLE_EQ(changer->y, 300 + 8);
   EXPECT_DOUBLE_EQ(still->x, 100 - 2);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Freed places come back oldest-freed first, never twice, and do not overlap
+// what is still held.
+TEST(InstancePool, ReusesPlacesInTheOrderTheyWereFreed) {
+  constexpr std::size_t kSize = 600;
+  std::vector<void*> held;
+  for (int i = 0; i < 50; ++i) held.push_back(eng::InstancePool::allocate(kSize));
+  for (size_t i = 0; i < held.size(); ++i) {
+    for (size_t j = i + 1; j < held.size(); ++j) {
+      const auto a = reinterpret_cast<std::uintptr_t>(held[i]);
+      const auto b = reinterpret_cast<std::uintptr_t>(held[j]);
+      ASSERT_TRUE(a + kSize <= b || b + kSize <= a) << "places overlap";
+    }
+  }
+  const std::vector<void*> freed{held[7], held[3], held[40]};
+  for (void* p : freed) eng::InstancePool::release(p, kSize);
+  for (void* p : freed) EXPECT_EQ(eng::InstancePool::allocate(kSize), p);
+  void* fresh = eng::InstancePool::allocate(kSize);
+  EXPECT_EQ(std::count(held.begin(), held.end(), fresh), 0);
+  eng::InstancePool::release(fresh, kSize);
+  for (void* p : held) eng::InstancePool::release(p, kSize);
+}
+#endif
 
 }  // namespace
