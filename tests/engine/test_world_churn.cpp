@@ -149,7 +149,7 @@ TEST_F(WorldChurn, WhatStopsAndStartsAgainKeepsMoving) {
 // Freed places come back oldest-freed first, never twice, and do not overlap
 // what is still held.
 TEST(InstancePool, ReusesPlacesInTheOrderTheyWereFreed) {
-  constexpr std::size_t kSize = 600;
+  constexpr std::size_t kSize = 3900;  // a size no kind has, so no other test shares its places
   std::vector<void*> held;
   for (int i = 0; i < 50; ++i) held.push_back(eng::InstancePool::allocate(kSize));
   for (size_t i = 0; i < held.size(); ++i) {
