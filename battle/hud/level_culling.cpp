@@ -43,9 +43,7 @@ void object_UIcontroller::cull() {
     const double top = v.y - c.margin, bottom = v.y + v.h + c.margin;
     const auto& members = w.list(c.kind());
     for (size_t i = 0; i < members.size(); ++i) {
-      if (i + eng::kPrefetchAhead < members.size()) {
-        eng::prefetch_instance(members[i + eng::kPrefetchAhead]);
-      }
+      eng::prefetch_ahead(members, i);
       eng::Instance* in = members[i];
       // Written only when it changes: thousands of stains stay in view.
       const bool shown = !(in->x > right || in->x < left || in->y < top || in->y > bottom);

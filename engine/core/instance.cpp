@@ -161,7 +161,7 @@ Box Instance::bbox_at(double px, double py) const {
 void Instance::on_draw(Draw& d) { draw_self(d); }
 
 void Instance::draw_self(Draw& d) {
-  if (sprite_ == kNoSprite || !sprite_def_) return;
+  if (!sprite_def_) return;  // no sprite
   d.sprite_ext(sprite_, sprite_def_->frames, image_index, x, y, image_xscale, image_yscale,
                image_angle, image_blend, image_alpha);
 }

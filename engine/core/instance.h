@@ -250,8 +250,9 @@ class Instance {
   void spatial_dirty();
   void refresh_sprite_defs();
   // Tells the world once it moves, so the motion pass visits only movers.
+  bool moving() const { return speed_ != 0 || hspeed_ != 0 || vspeed_ != 0; }
   void note_motion() {
-    if (!in_movers_ && (speed_ != 0 || hspeed_ != 0 || vspeed_ != 0)) joined_movers();
+    if (!in_movers_ && moving()) joined_movers();
   }
   void joined_movers();
   void set_timer(int index, int v, bool due);
@@ -301,14 +302,13 @@ inline Tracked& Tracked::operator=(double v) {
 // so that it is in the cache by the time they reach it. Its first two cache
 // lines hold what the passes read, the third the rest of what drawing needs.
 constexpr size_t kPrefetchAhead = 8;
-inline void prefetch_instance(const Instance* in) {
+inline void prefetch_instance(const Instance* in, int lines = 2) {
   if (!in) return;
-  __builtin_prefetch(in);
-  __builtin_prefetch(reinterpret_cast<const char*>(in) + 64);
+  for (int l = 0; l < lines; ++l) __builtin_prefetch(reinterpret_cast<const char*>(in) + 64 * l);
 }
-inline void prefetch_for_drawing(const Instance* in) {
-  prefetch_instance(in);
-  __builtin_prefetch(reinterpret_cast<const char*>(in) + 128);
+// For a pass over `order` at place i.
+inline void prefetch_ahead(const std::vector<Instance*>& order, size_t i, int lines = 2) {
+  if (i + kPrefetchAhead < order.size()) prefetch_instance(order[i + kPrefetchAhead], lines);
 }
 
 }  // namespace eng

@@ -359,7 +359,7 @@ void World::run_motion() {
   // answers the same whatever order the moves reach it in.
   size_t keep = 0;
   for (size_t i = 0; i < movers_.size(); ++i) {
-    if (i + kPrefetchAhead < movers_.size()) prefetch_instance(movers_[i + kPrefetchAhead]);
+    prefetch_ahead(movers_, i);
     Instance& in = *movers_[i];
     if (!in.alive()) {
       in.in_movers_ = false;
@@ -372,7 +372,7 @@ void World::run_motion() {
       }
       if (in.hspeed() != 0) in.x += in.hspeed();
       if (in.vspeed() != 0) in.y += in.vspeed();
-      if (in.speed_ == 0 && in.hspeed_ == 0 && in.vspeed_ == 0) {
+      if (!in.moving()) {
         in.in_movers_ = false;
         continue;
       }
@@ -417,8 +417,7 @@ void World::run_collisions() {
 }
 
 void World::sweep() {
-  if (swept_) return;
-  swept_ = true;
+  if (dead_slots_.empty() && graveyard_.empty()) return;  // nothing died or changed kind
   // Before the dead they still name are freed.
   std::erase_if(movers_, [](const Instance* in) { return !in->alive_; });
   for (const KindId k : marked_lists_) lists_[static_cast<size_t>(k)].compact();
@@ -467,9 +466,7 @@ void World::draw_frame() {
   // instance is at hand, not by a second walk over the whole crowd.
   gui_order_.clear();
   for (size_t i = 0; i < draw_order_.size(); ++i) {
-    if (i + kPrefetchAhead < draw_order_.size()) {
-      prefetch_for_drawing(draw_order_[i + kPrefetchAhead]);
-    }
+    prefetch_ahead(draw_order_, i, 3);  // drawing reads a third line
     Instance* in = draw_order_[i];
     if (in->events_ & kDrawGuiEvent) gui_order_.push_back(in);
     if (in->alive()) in->on_draw(draw_);
@@ -560,7 +557,6 @@ void World::destroy(Instance& inst, bool run_event) {
   inst.alive_ = false;
   runs_[inst.slot_] = 0;
   dead_slots_.push_back(inst.slot_);
-  swept_ = false;
   by_id_.erase(inst.id_);
   if (run_event) inst.on_destroy();
 }
@@ -583,7 +579,6 @@ Instance* World::change(Instance& inst, KindId kind, bool run_events) {
   fresh.visible = info.defaults.visible;
   if (inst.active_) remove_from_lists(inst);
   inst.alive_ = false;
-  swept_ = false;
   graveyard_.push_back(std::move(instances_[inst.slot_]));
   instances_[fresh.slot_] = std::move(owned);
   by_id_[fresh.id_] = &fresh;

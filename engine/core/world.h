@@ -309,7 +309,6 @@ class World {
   std::vector<std::unique_ptr<Instance>> graveyard_;  // old objects of changed kinds
   std::vector<size_t> dead_slots_;                    // destroyed since the last sweep
   size_t empty_slots_ = 0;
-  bool swept_ = true;  // nothing died or changed kind since the last sweep
   void close_gaps();
   friend class Instance;
   void note_mover(Instance& inst) { movers_.push_back(&inst); }

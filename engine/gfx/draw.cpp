@@ -33,7 +33,7 @@ void Draw::sprite(SpriteId s, double frame, double x, double y) {
 
 void Draw::sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                       double angle, Colour blend, double alpha) {
-  if (s == kNoSprite || alpha <= 0) return;
+  if (s == kNoSprite) return;
   sprite_ext(s, Sprites::get(s).frames, frame, x, y, xscale, yscale, angle, blend, alpha);
 }
 
