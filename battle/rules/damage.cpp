@@ -74,27 +74,6 @@ bool is_sniper_pose(const object_sol_idle& s) {
          n == soldier_sprite::kSnipFireMove;
 }
 
-// The instance id held in a named field, or noone.
-eng::Id id_field(eng::Instance& inst, std::string_view name) {
-  class Finder : public eng::FieldVisitor {
-   public:
-    explicit Finder(std::string_view n) : name_(n) {}
-    eng::Id found = eng::noone;
-    void field(std::string_view, double&) override {}
-    void field(std::string_view, int&) override {}
-    void field(std::string_view, bool&) override {}
-    void field(std::string_view, std::string&) override {}
-    void field(std::string_view n, eng::IdRef v) override {
-      if (n == name_) found = v.ref;
-    }
-
-   private:
-    std::string_view name_;
-  } finder(name);
-  inst.fields(finder);
-  return finder.found;
-}
-
 void lose_life(eng::Instance& inst, double loss) {
   set_field_named(inst, "life", field_or(inst, "life", 0) - loss);
 }

@@ -58,6 +58,24 @@ class SetOneField : public eng::FieldVisitor {
   double value_;
 };
 
+// Finds one instance-id field by name.
+class IdField : public eng::FieldVisitor {
+ public:
+  explicit IdField(std::string_view name) : name_(name) {}
+  eng::Id found = eng::noone;
+
+  void field(std::string_view, double&) override {}
+  void field(std::string_view, int&) override {}
+  void field(std::string_view, bool&) override {}
+  void field(std::string_view, std::string&) override {}
+  void field(std::string_view n, eng::IdRef v) override {
+    if (n == name_) found = v.ref;
+  }
+
+ private:
+  std::string_view name_;
+};
+
 }  // namespace
 
 bool exists_named(const eng::World& world, std::string_view kind) {
@@ -81,6 +99,12 @@ double field_or(eng::Instance& inst, std::string_view field, double fallback) {
 
 bool set_field_named(eng::Instance& inst, std::string_view field, double value) {
   SetOneField f(field, value);
+  inst.fields(f);
+  return f.found;
+}
+
+eng::Id id_field(eng::Instance& inst, std::string_view field) {
+  IdField f(field);
   inst.fields(f);
   return f.found;
 }

@@ -21,5 +21,7 @@ std::vector<eng::Instance*> all_named(const eng::World& world, std::string_view 
 double field_or(eng::Instance& inst, std::string_view field, double fallback);
 // Writes a named numeric field; false when the instance has none by that name.
 bool set_field_named(eng::Instance& inst, std::string_view field, double value);
+// The instance a named id field refers to, or noone.
+eng::Id id_field(eng::Instance& inst, std::string_view field);
 
 }  // namespace battle

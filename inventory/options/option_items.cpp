@@ -148,31 +148,9 @@ battle::object_sol_idle* selected_soldier(eng::World& w) {
   return nullptr;
 }
 
-eng::Id id_field(eng::Instance& inst, std::string_view name) {
-  class Finder : public eng::FieldVisitor {
-   public:
-    explicit Finder(std::string_view n) : name_(n) {}
-    eng::Id found = eng::noone;
-    void field(std::string_view n, double& v) override {
-      if (n == name_) found = static_cast<eng::Id>(std::llround(v));
-    }
-    void field(std::string_view, int&) override {}
-    void field(std::string_view, bool&) override {}
-    void field(std::string_view, std::string&) override {}
-    void field(std::string_view n, eng::IdRef v) override {
-      if (n == name_) found = v.ref;
-    }
-
-   private:
-    std::string_view name_;
-  } finder(name);
-  inst.fields(finder);
-  return finder.found;
-}
-
 void destroy_parts(eng::World& w, const char* part, const eng::Instance& whole) {
   for (eng::Instance* p : battle::all_named(w, part)) {
-    if (id_field(*p, "parent") == whole.id()) p->destroy();
+    if (battle::id_field(*p, "parent") == whole.id()) p->destroy();
   }
 }
 

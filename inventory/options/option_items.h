@@ -55,8 +55,6 @@ double fixed_turret_rounds(const ItemKind& k, eng::Instance& turret);
 double rules_value(eng::World& w, std::string_view name, double fallback);
 // The first soldier whose `selected` is 1, or null.
 battle::object_sol_idle* selected_soldier(eng::World& w);
-// The instance a named id field (or a numeric field holding an id) refers to.
-eng::Id id_field(eng::Instance& inst, std::string_view name);
 // Every instance of `part` whose `parent` is `whole`: the gate's wings, the
 // door's leaf.
 void destroy_parts(eng::World& w, const char* part, const eng::Instance& whole);
