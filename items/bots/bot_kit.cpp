@@ -10,14 +10,10 @@
 #include "battle/rules/named_kinds.h"
 #include "engine/core/geometry.h"
 #include "engine/core/kinds.h"
+#include "items/common/explosion_show.h"
 #include "items/common/under_marker.h"
 
 namespace items {
-namespace {
-
-constexpr double kEffectsAhead = 32;
-
-}  // namespace
 
 bool preparing(eng::World& w) { return w.exists<battle::object_maingateswitch>(); }
 
@@ -45,15 +41,7 @@ void leave_scorch(eng::Instance& self) {
 }
 
 void bot_explosion(eng::Instance& bot) {
-  eng::World& w = bot.world();
-  w.audio().play("snd_mineexplosion");
-  const double ex = bot.x + eng::lengthdir_x(kEffectsAhead, bot.image_angle);
-  const double ey = bot.y + eng::lengthdir_y(kEffectsAhead, bot.image_angle);
-  w.effects().create(eng::EffectKind::kSmoke, ex, ey, eng::EffectSize::kMedium, eng::c_white);
-  w.effects().create(eng::EffectKind::kFlare, ex, ey, eng::EffectSize::kLarge, eng::c_white);
-  w.effects().create(eng::EffectKind::kFirework, ex, ey, eng::EffectSize::kMedium, eng::c_white);
-  w.create<battle::o_smoke01>(bot.x, bot.y);
-  w.create<battle::o_msprk01>(bot.x, bot.y);
+  explosion_show(bot);
   leave_scorch(bot);
   close_options_on(bot);
   bot.destroy();

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "items/bots/bot_kit.h"
 #include "items/common/depths.h"
+#include "items/common/explosion_show.h"
 #include "items/common/install_effects.h"
 #include "items/turrets/fixed_projectiles.h"
 #include "items/turrets/fixed_turret_controls.h"
@@ -21,7 +22,6 @@ using battle::o_items_control;
 constexpr eng::Colour kCyan = 16776960;
 constexpr eng::Colour kGreen = 65280;
 constexpr eng::Colour kNoFlare = eng::c_black;
-constexpr double kBlastAhead = 32;
 constexpr int kBlinkFrames = 4;
 
 constexpr Placement fixed(const char* flag) {
@@ -101,14 +101,7 @@ void FixedTurret::shoot() {
 
 void FixedTurret::blow_up() {
   eng::World& w = world();
-  w.audio().play("snd_mineexplosion");
-  const double ex = x + eng::lengthdir_x(kBlastAhead, image_angle);
-  const double ey = y + eng::lengthdir_y(kBlastAhead, image_angle);
-  w.effects().create(eng::EffectKind::kSmoke, ex, ey, eng::EffectSize::kMedium, eng::c_white);
-  w.effects().create(eng::EffectKind::kFlare, ex, ey, eng::EffectSize::kLarge, eng::c_white);
-  w.effects().create(eng::EffectKind::kFirework, ex, ey, eng::EffectSize::kMedium, eng::c_white);
-  w.create<battle::o_smoke01>(x, y);
-  w.create<battle::o_msprk01>(x, y);
+  explosion_show(*this);
   leave_scorch(*this);
   const eng::KindId own = kind();
   const eng::KindId control = rules().control();
