@@ -14,6 +14,7 @@ void SpatialGrid::reset(double width, double height) {
   rows_ = std::max(1, static_cast<int>(std::ceil((height + 2 * kMargin) / kCell)));
   for (Layer& l : layers_) {
     l.cells.assign(static_cast<size_t>(cols_ * rows_), {});
+    l.rest.assign(static_cast<size_t>(cols_ * rows_), {});
     l.big.clear();
   }
 }
@@ -21,8 +22,10 @@ void SpatialGrid::reset(double width, double height) {
 void SpatialGrid::cell_range(const Box& b, int& c0, int& r0, int& c1, int& r1) const {
   // Clamped as reals before the cast, so a position far outside the room
   // (or not a number at all) lands in a border cell instead of overflowing.
+  // Past the clamps the cell is not negative, where the cast's truncation is
+  // the floor.
   auto cell = [](double v, int count) {
-    const double c = std::floor((v + kMargin) / kCell);
+    const double c = (v + kMargin) / kCell;
     if (!(c >= 0)) return 0;
     return c >= count - 1 ? count - 1 : static_cast<int>(c);
   };
@@ -47,14 +50,19 @@ void SpatialGrid::for_layers(const Instance& inst, bool solid, F&& fn) const {
   }
 }
 
+std::vector<SpatialGrid::Cell>& SpatialGrid::Layer::of(const Instance& inst) {
+  return inst.grid_rest_ ? rest : cells;
+}
+
 void SpatialGrid::put(Layer& layer, Instance& inst) {
   if (inst.grid_big_) {
     layer.big.push_back(&inst);
     return;
   }
+  auto& cells = layer.of(inst);
   for (int r = inst.grid_r0_; r <= inst.grid_r1_; ++r) {
     for (int c = inst.grid_c0_; c <= inst.grid_c1_; ++c) {
-      layer.cells[static_cast<size_t>(r * cols_ + c)].push_back(&inst);
+      cells[static_cast<size_t>(r * cols_ + c)].add(&inst);
     }
   }
 }
@@ -64,23 +72,21 @@ void SpatialGrid::take(Layer& layer, Instance& inst) {
     std::erase(layer.big, &inst);
     return;
   }
+  auto& cells = layer.of(inst);
   for (int r = inst.grid_r0_; r <= inst.grid_r1_; ++r) {
     for (int c = inst.grid_c0_; c <= inst.grid_c1_; ++c) {
-      auto& cell = layer.cells[static_cast<size_t>(r * cols_ + c)];
-      auto it = std::find(cell.begin(), cell.end(), &inst);
-      if (it != cell.end()) {
-        *it = cell.back();
-        cell.pop_back();
-      }
+      cells[static_cast<size_t>(r * cols_ + c)].remove(&inst);
     }
   }
 }
 
-void SpatialGrid::place(Instance& inst) {
+void SpatialGrid::place(Instance& inst, bool rest) {
   int c0, r0, c1, r1;
   cell_range(inst.bbox(), c0, r0, c1, r1);
   inst.in_grid_ = true;
   inst.grid_solid_ = inst.solid;
+  inst.grid_rest_ = rest;
+  inst.grid_stopped_ = false;
   inst.grid_big_ = (c1 - c0 + 1) * (r1 - r0 + 1) > kBigCells;
   inst.grid_c0_ = c0, inst.grid_r0_ = r0, inst.grid_c1_ = c1, inst.grid_r1_ = r1;
   for_layers(inst, inst.grid_solid_, [&](int l) { put(layers_[static_cast<size_t>(l)], inst); });
@@ -100,6 +106,7 @@ int SpatialGrid::add_kind_layer(KindId kind, const std::vector<Instance*>& membe
   layers_.emplace_back();
   Layer& layer = layers_.back();
   layer.cells.assign(static_cast<size_t>(cols_ * rows_), {});
+  layer.rest.assign(static_cast<size_t>(cols_ * rows_), {});
   // Where they are binned now, so that taking them out later finds them.
   for (Instance* in : members) {
     if (in->in_grid_) put(layer, *in);
@@ -110,7 +117,7 @@ int SpatialGrid::add_kind_layer(KindId kind, const std::vector<Instance*>& membe
 
 void SpatialGrid::insert(Instance& inst) {
   if (inst.in_grid_ || !inst.has_mask()) return;
-  place(inst);
+  place(inst, !inst.moving());
 }
 
 void SpatialGrid::remove(Instance& inst) { unplace(inst); }
@@ -120,16 +127,20 @@ void SpatialGrid::update(Instance& inst) {
     unplace(inst);
     return;
   }
-  if (inst.in_grid_ && !inst.grid_big_ && inst.grid_solid_ == inst.solid) {
+  bool same_cells = false;
+  if (inst.in_grid_ && !inst.grid_big_) {
     int c0, r0, c1, r1;
     cell_range(inst.bbox(), c0, r0, c1, r1);
-    if ((c1 - c0 + 1) * (r1 - r0 + 1) <= kBigCells && c0 == inst.grid_c0_ && r0 == inst.grid_r0_ &&
-        c1 == inst.grid_c1_ && r1 == inst.grid_r1_) {
-      return;
-    }
+    same_cells = (c1 - c0 + 1) * (r1 - r0 + 1) <= kBigCells && c0 == inst.grid_c0_ &&
+                 r0 == inst.grid_r0_ && c1 == inst.grid_c1_ && r1 == inst.grid_r1_;
   }
+  const bool to_rest = inst.grid_stopped_ && !inst.grid_rest_;
+  if (same_cells && inst.grid_solid_ == inst.solid && !to_rest) return;
+  // Carried into other cells without a speed, it moves by its place: it is
+  // binned among what moves.
+  const bool shifted = inst.in_grid_ && !same_cells && !inst.grid_stopped_;
   unplace(inst);
-  place(inst);
+  place(inst, !inst.moving() && !shifted);
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/grid_cell.h"
 #include "engine/core/instance_pool.h"
 #include "engine/core/kind_list.h"
 #include "engine/core/random.h"
@@ -30,6 +31,11 @@ class Speck : public Instance {
   }
 };
 class Mote : public Speck {};
+// Moves by its place, not by a speed, as dust drifting in the wind does.
+class Drifter : public Speck {
+ public:
+  void on_step() override { x += 0.75; }
+};
 
 class WorldChurn : public ::testing::Test {
  protected:
@@ -40,6 +46,7 @@ class WorldChurn : public ::testing::Test {
     eng::Sprites::add(box);
     Kinds::add<Speck>("churn_speck", {.sprite = "churn_box8"});
     Kinds::add<Mote, Speck>("churn_mote", {.sprite = "churn_box8"});
+    Kinds::add<Drifter, Speck>("churn_drifter", {.sprite = "churn_box8"});
     eng::Rooms::add({.name = "churn_room", .width = 800, .height = 800});
   }
   void SetUp() override {
@@ -143,6 +150,95 @@ TEST_F(WorldChurn, WhatStopsAndStartsAgainKeepsMoving) {
   EXPECT_DOUBLE_EQ(sleeper->x, 100 + 2 * 6);  // two of eight frames asleep
   EXPECT_DOUBLE_EQ(changer->y, 300 + 8);
   EXPECT_DOUBLE_EQ(still->x, 100 - 2);
+}
+
+// The spatial index keeps what stands still apart from what moves, and
+// moves an instance between the two as it stops, starts or drifts; whatever
+// it does, a query finds exactly what a look at every instance finds.
+TEST_F(WorldChurn, QueriesFindWhatEveryInstanceSaysThroughACrowdThatMovesStopsAndDies) {
+  eng::Random r(5);
+  std::vector<Speck*> live;
+  auto make = [&] {
+    const double px = r.real(0, 200), py = r.real(0, 200);
+    Speck* s = nullptr;
+    switch (r.integer(0, 2)) {
+      case 0:
+        s = world.create<Speck>(px, py);
+        break;
+      case 1:
+        s = world.create<Speck>(px, py);
+        s->motion_set(r.real(0, 360), r.real(1, 4));
+        s->friction = 0.25;  // comes to rest after a few frames
+        break;
+      default:
+        s = world.create<Drifter>(px, py);
+        break;
+    }
+    s->solid = r.integer(0, 3) == 0;
+    live.push_back(s);
+  };
+  for (int i = 0; i < 400; ++i) make();
+  Speck* probe = world.create<Speck>(0, 0);
+  for (int frame = 0; frame < 90; ++frame) {
+    for (int k = 0; k < 6; ++k) {
+      const size_t at = k < 4 ? 0 : static_cast<size_t>(r.integer(0, live.size() - 1));
+      live[at]->destroy();
+      live.erase(live.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    for (int k = 0; k < 6; ++k) make();
+    if (frame % 5 == 0) live[live.size() / 2]->set_speed(2);  // a still one pushed off
+    world.run_frame();
+
+    for (int q = 0; q < 12; ++q) {
+      probe->move_to(r.real(-10, 260), r.real(-10, 260));
+      std::vector<eng::Id> want;
+      bool solid_hit = false, near = false;
+      for (Speck* s : live) {
+        if (s->bbox().overlaps(probe->bbox())) {
+          want.push_back(s->id());
+          solid_hit = solid_hit || s->solid;
+        }
+        near = near || World::distance(*probe, *s) <= 3;
+      }
+      ASSERT_EQ(ids(world.all_overlapping(eng::kind_id<Speck>(), *probe)), want)
+          << "frame " << frame;
+      ASSERT_EQ(world.place_free(*probe, probe->x, probe->y), !solid_hit) << "frame " << frame;
+      ASSERT_EQ(world.anything_within(*probe, 3), near) << "frame " << frame;
+    }
+  }
+}
+
+// A grid cell leaves an entry empty in place; whatever is taken out, from
+// either end or between, the rest are visited once each.
+TEST_F(WorldChurn, AGridCellVisitsWhatIsLeftOnceEach) {
+  std::vector<Instance*> in;
+  for (int i = 0; i < 40; ++i) in.push_back(world.create<Speck>(0, 0));
+  eng::GridCell cell;
+  for (Instance* i : in) cell.add(i);
+  std::vector<Instance*> left = in;
+  eng::Random r(3);
+  auto take = [&](size_t at) {
+    cell.remove(left[at]);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+  };
+  take(0);                // the front
+  take(left.size() - 1);  // the back
+  take(10);               // between
+  cell.remove(in[0]);     // one already gone changes nothing
+  while (left.size() > 3) {
+    take(static_cast<size_t>(r.integer(0, static_cast<int>(left.size()) - 1)));
+    std::vector<Instance*> seen;
+    cell.each([&](Instance* i) { seen.push_back(i); });
+    std::sort(seen.begin(), seen.end());
+    std::vector<Instance*> want = left;
+    std::sort(want.begin(), want.end());
+    ASSERT_EQ(seen, want);
+    ASSERT_EQ(cell.size(), left.size());
+  }
+  cell.add(in[0]);  // added again after all that
+  size_t count = 0;
+  cell.each([&](Instance*) { ++count; });
+  EXPECT_EQ(count, 4u);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
