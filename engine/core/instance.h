@@ -117,9 +117,9 @@ class Instance {
 
   // --- state ---
   // Members are laid out by how often the frame's passes read them, about a
-  // 64-byte cache line each: first what every pass tests and the position,
-  // then what the animation, motion and fading passes change, then the rest
-  // of what drawing needs. Walking thousands of instances then touches two
+  // 64-byte cache line each: first what every pass tests, the sprite and the
+  // position, then what the animation, motion and fading passes change, then
+  // the rest of what drawing needs. Walking thousands of instances then touches two
   // or three lines of each. (Aligning instances to the lines cost more than
   // it saved: the allocator's aligned path is slower and leaves gaps.)
  private:
@@ -129,14 +129,6 @@ class Instance {
 
  public:
   bool visible = true;
-  bool persistent = false;
-
- private:
-  // A bit per timer: armed (above 0, counting or frozen), and with a run
-  // pending.
-  std::uint16_t armed_ = 0, due_mask_ = 0;
-
- public:
   int depth = 0;
 
  private:
@@ -144,6 +136,11 @@ class Instance {
 
  public:
   Colour image_blend = c_white;
+
+ private:
+  const SpriteDef* sprite_def_ = nullptr;
+
+ public:
   Tracked x{this}, y{this};
   // Second line.
   double xprevious = 0, yprevious = 0;
@@ -165,8 +162,10 @@ class Instance {
   KindId kind_ = kNoKind;
   World* world_ = nullptr;
   Id id_ = noone;
-  const SpriteDef* sprite_def_ = nullptr;
   const SpriteDef* mask_def_ = nullptr;
+  // A bit per timer: armed (above 0, counting or frozen), and with a run
+  // pending.
+  std::uint16_t armed_ = 0, due_mask_ = 0;
   size_t slot_ = 0;  // index in the world's creation-order list
   mutable Box box_;
   mutable bool box_ok_ = false;
@@ -174,6 +173,7 @@ class Instance {
 
  public:
   TrackedFlag solid{this};
+  bool persistent = false;
   double xstart = 0, ystart = 0;
   std::array<Timer, kTimerCount> alarm{};
 
