@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
@@ -9,6 +10,20 @@
 #include "engine/gfx/sprites.h"
 
 namespace eng {
+
+// Each tracked member finds its instance by its offset, which must be where
+// it really lies. offsetof on a class with virtual functions is an extension
+// every compiler we build with supports.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(Instance, x) == 24);
+static_assert(offsetof(Instance, y) == 32);
+static_assert(offsetof(Instance, image_xscale) == 80);
+static_assert(offsetof(Instance, image_yscale) == 88);
+static_assert(offsetof(Instance, image_angle) == 96);
+static_assert(offsetof(Instance, friction) == 128, "the third line starts with the motion");
+#pragma GCC diagnostic pop
+
 namespace {
 
 // cos/sin that are exact on the four axes, so a soldier walking straight up

@@ -20,23 +20,27 @@ class Draw;
 struct HttpReply;
 
 // A coordinate or scale that the spatial index must hear about when it
-// changes. Reads and writes look like a plain double.
+// changes. Reads and writes look like a plain double. It holds nothing but
+// the value: it finds its instance from its own place in it, `Offset` bytes
+// in (checked where the instance is defined), so the position and the scales
+// cost no more room in the instance's first cache lines than plain doubles.
+template <std::ptrdiff_t Offset>
 class Tracked {
  public:
-  explicit Tracked(Instance* owner, double v = 0.0) : v_(v), owner_(owner) {}
+  explicit Tracked(double v = 0.0) : v_(v) {}
   Tracked(const Tracked&) = delete;
   Tracked& operator=(const Tracked& o) { return *this = o.v_; }
   operator double() const { return v_; }
   double get() const { return v_; }
-  Tracked& operator=(double v);
+  inline Tracked& operator=(double v);
   Tracked& operator+=(double d) { return *this = v_ + d; }
   Tracked& operator-=(double d) { return *this = v_ - d; }
   Tracked& operator*=(double d) { return *this = v_ * d; }
   Tracked& operator/=(double d) { return *this = v_ / d; }
 
  private:
+  Instance* owner() { return reinterpret_cast<Instance*>(reinterpret_cast<char*>(this) - Offset); }
   double v_;
-  Instance* owner_;
 };
 
 // Solidity, which the spatial index keeps a layer of. Reads and writes look
@@ -116,12 +120,13 @@ class Instance {
   World& world() const { return *world_; }
 
   // --- state ---
-  // Members are laid out by how often the frame's passes read them, about a
-  // 64-byte cache line each: first what every pass tests, the sprite and the
-  // position, then what the animation, motion and fading passes change, then
-  // the rest of what drawing needs. Walking thousands of instances then touches two
-  // or three lines of each. (Aligning instances to the lines cost more than
-  // it saved: the allocator's aligned path is slower and leaves gaps.)
+  // Members are laid out by how often the frame's passes read them, a 64-byte
+  // cache line each: first what every pass tests, the sprite entry, the
+  // position and what the animation pass needs; then the rest of what
+  // drawing and fading read. Walking thousands of instances then touches one
+  // line of each, two to draw. (Aligning instances to the lines cost more
+  // than it saved: the allocator's aligned path is slower and leaves gaps.)
+  // The offsets of the tracked members are checked in instance.cpp.
  private:
   bool alive_ = true;
   bool active_ = true;
@@ -132,29 +137,32 @@ class Instance {
   int depth = 0;
 
  private:
+  const SpriteDef* sprite_def_ = nullptr;
+
+ public:
+  Tracked<24> x;
+  Tracked<32> y;
+  double xprevious = 0, yprevious = 0;
+  double image_speed = 1;  // frames per game frame
+  // Second line.
+  double image_index = 0;  // the frame, a real
+  double image_alpha = 1;
+  Tracked<80> image_xscale{1.0};
+  Tracked<88> image_yscale{1.0};
+  Tracked<96> image_angle{0.0};
+
+ private:
   SpriteId sprite_ = kNoSprite;
 
  public:
   Colour image_blend = c_white;
 
  private:
-  const SpriteDef* sprite_def_ = nullptr;
-
- public:
-  Tracked x{this}, y{this};
-  // Second line.
-  double xprevious = 0, yprevious = 0;
-  double image_index = 0;  // the frame, a real
-  double image_speed = 1;  // frames per game frame
-  double friction = 0;
-
- private:
   double hspeed_ = 0, vspeed_ = 0;
+  // Third line: motion, read only for what moves.
 
  public:
-  double image_alpha = 1;
-  // Third line.
-  Tracked image_xscale{this, 1.0}, image_yscale{this, 1.0}, image_angle{this, 0.0};
+  double friction = 0;
 
  private:
   double speed_ = 0, direction_ = 0;
@@ -243,6 +251,7 @@ class Instance {
 
  private:
   friend class World;
+  template <std::ptrdiff_t>
   friend class Tracked;
   friend class TrackedFlag;
   friend class Timer;
@@ -291,25 +300,26 @@ inline TrackedFlag& TrackedFlag::operator=(bool v) {
   return *this;
 }
 
-inline Tracked& Tracked::operator=(double v) {
+template <std::ptrdiff_t Offset>
+inline Tracked<Offset>& Tracked<Offset>::operator=(double v) {
   if (v != v_) {
     v_ = v;
-    owner_->spatial_dirty();
+    owner()->spatial_dirty();
   }
   return *this;
 }
 
 // The passes over thousands of instances wait on memory more than they
 // compute: they ask for an instance a few places ahead of the one at hand,
-// so that it is in the cache by the time they reach it. Its first two cache
-// lines hold what the passes read, the third the rest of what drawing needs.
+// so that it is in the cache by the time they reach it. Its first cache line
+// holds what the passes read, the second the rest of what drawing needs.
 constexpr size_t kPrefetchAhead = 8;
-inline void prefetch_instance(const Instance* in, int lines = 2) {
+inline void prefetch_instance(const Instance* in, int lines = 1) {
   if (!in) return;
   for (int l = 0; l < lines; ++l) __builtin_prefetch(reinterpret_cast<const char*>(in) + 64 * l);
 }
 // For a pass over `order` at place i.
-inline void prefetch_ahead(const std::vector<Instance*>& order, size_t i, int lines = 2) {
+inline void prefetch_ahead(const std::vector<Instance*>& order, size_t i, int lines = 1) {
   if (i + kPrefetchAhead < order.size()) prefetch_instance(order[i + kPrefetchAhead], lines);
 }
 

@@ -359,7 +359,7 @@ void World::run_motion() {
   // answers the same whatever order the moves reach it in.
   size_t keep = 0;
   for (size_t i = 0; i < movers_.size(); ++i) {
-    prefetch_ahead(movers_, i);
+    prefetch_ahead(movers_, i, 3);  // motion reads the third line
     Instance& in = *movers_[i];
     if (!in.alive()) {
       in.in_movers_ = false;
@@ -471,7 +471,7 @@ void World::draw_frame() {
   // instance is at hand, not by a second walk over the whole crowd.
   gui_order_.clear();
   for (size_t i = 0; i < draw_order_.size(); ++i) {
-    prefetch_ahead(draw_order_, i, 3);  // drawing reads a third line
+    prefetch_ahead(draw_order_, i, 2);  // drawing reads the second line
     Instance* in = draw_order_[i];
     if (in->events_ & kDrawGuiEvent) gui_order_.push_back(in);
     if (in->alive()) in->on_draw(draw_);

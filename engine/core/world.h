@@ -320,8 +320,9 @@ class World {
   void prefetch_slot(size_t i) const {
     if (i < instances_.size()) prefetch_instance(instances_[i].get());
   }
+  // An event may read anything: the first two lines.
   void prefetch_slot(size_t i, std::uint8_t event) const {
-    if (i < instances_.size() && (runs_[i] & event)) prefetch_instance(instances_[i].get());
+    if (i < instances_.size() && (runs_[i] & event)) prefetch_instance(instances_[i].get(), 2);
   }
   std::vector<KindList> lists_;       // per kind, incl. descendants
   std::vector<KindId> marked_lists_;  // lists with entries marked removed since the last sweep
