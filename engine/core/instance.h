@@ -276,9 +276,7 @@ class Instance {
   bool grid_dirty_ = false;
   bool in_grid_ = false;
   bool grid_big_ = false;
-  bool grid_solid_ = false;    // solid when binned: in the solid layer
-  bool grid_rest_ = false;     // standing still when binned
-  bool grid_stopped_ = false;  // has stopped since: to be binned as still
+  bool grid_solid_ = false;  // solid when binned: in the solid layer
   int grid_c0_ = 0, grid_r0_ = 0, grid_c1_ = -1, grid_r1_ = -1;
   unsigned query_stamp_ = 0;
 };

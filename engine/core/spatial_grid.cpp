@@ -14,7 +14,6 @@ void SpatialGrid::reset(double width, double height) {
   rows_ = std::max(1, static_cast<int>(std::ceil((height + 2 * kMargin) / kCell)));
   for (Layer& l : layers_) {
     l.cells.assign(static_cast<size_t>(cols_ * rows_), {});
-    l.rest.assign(static_cast<size_t>(cols_ * rows_), {});
     l.big.clear();
   }
 }
@@ -50,19 +49,14 @@ void SpatialGrid::for_layers(const Instance& inst, bool solid, F&& fn) const {
   }
 }
 
-std::vector<SpatialGrid::Cell>& SpatialGrid::Layer::of(const Instance& inst) {
-  return inst.grid_rest_ ? rest : cells;
-}
-
 void SpatialGrid::put(Layer& layer, Instance& inst) {
   if (inst.grid_big_) {
     layer.big.push_back(&inst);
     return;
   }
-  auto& cells = layer.of(inst);
   for (int r = inst.grid_r0_; r <= inst.grid_r1_; ++r) {
     for (int c = inst.grid_c0_; c <= inst.grid_c1_; ++c) {
-      cells[static_cast<size_t>(r * cols_ + c)].add(&inst);
+      layer.cells[static_cast<size_t>(r * cols_ + c)].push_back(&inst);
     }
   }
 }
@@ -72,21 +66,23 @@ void SpatialGrid::take(Layer& layer, Instance& inst) {
     std::erase(layer.big, &inst);
     return;
   }
-  auto& cells = layer.of(inst);
   for (int r = inst.grid_r0_; r <= inst.grid_r1_; ++r) {
     for (int c = inst.grid_c0_; c <= inst.grid_c1_; ++c) {
-      cells[static_cast<size_t>(r * cols_ + c)].remove(&inst);
+      auto& cell = layer.cells[static_cast<size_t>(r * cols_ + c)];
+      auto it = std::find(cell.begin(), cell.end(), &inst);
+      if (it != cell.end()) {
+        *it = cell.back();
+        cell.pop_back();
+      }
     }
   }
 }
 
-void SpatialGrid::place(Instance& inst, bool rest) {
+void SpatialGrid::place(Instance& inst) {
   int c0, r0, c1, r1;
   cell_range(inst.bbox(), c0, r0, c1, r1);
   inst.in_grid_ = true;
   inst.grid_solid_ = inst.solid;
-  inst.grid_rest_ = rest;
-  inst.grid_stopped_ = false;
   inst.grid_big_ = (c1 - c0 + 1) * (r1 - r0 + 1) > kBigCells;
   inst.grid_c0_ = c0, inst.grid_r0_ = r0, inst.grid_c1_ = c1, inst.grid_r1_ = r1;
   for_layers(inst, inst.grid_solid_, [&](int l) { put(layers_[static_cast<size_t>(l)], inst); });
@@ -106,7 +102,6 @@ int SpatialGrid::add_kind_layer(KindId kind, const std::vector<Instance*>& membe
   layers_.emplace_back();
   Layer& layer = layers_.back();
   layer.cells.assign(static_cast<size_t>(cols_ * rows_), {});
-  layer.rest.assign(static_cast<size_t>(cols_ * rows_), {});
   // Where they are binned now, so that taking them out later finds them.
   for (Instance* in : members) {
     if (in->in_grid_) put(layer, *in);
@@ -117,7 +112,7 @@ int SpatialGrid::add_kind_layer(KindId kind, const std::vector<Instance*>& membe
 
 void SpatialGrid::insert(Instance& inst) {
   if (inst.in_grid_ || !inst.has_mask()) return;
-  place(inst, !inst.moving());
+  place(inst);
 }
 
 void SpatialGrid::remove(Instance& inst) { unplace(inst); }
@@ -127,20 +122,16 @@ void SpatialGrid::update(Instance& inst) {
     unplace(inst);
     return;
   }
-  bool same_cells = false;
-  if (inst.in_grid_ && !inst.grid_big_) {
+  if (inst.in_grid_ && !inst.grid_big_ && inst.grid_solid_ == inst.solid) {
     int c0, r0, c1, r1;
     cell_range(inst.bbox(), c0, r0, c1, r1);
-    same_cells = (c1 - c0 + 1) * (r1 - r0 + 1) <= kBigCells && c0 == inst.grid_c0_ &&
-                 r0 == inst.grid_r0_ && c1 == inst.grid_c1_ && r1 == inst.grid_r1_;
+    if ((c1 - c0 + 1) * (r1 - r0 + 1) <= kBigCells && c0 == inst.grid_c0_ && r0 == inst.grid_r0_ &&
+        c1 == inst.grid_c1_ && r1 == inst.grid_r1_) {
+      return;
+    }
   }
-  const bool to_rest = inst.grid_stopped_ && !inst.grid_rest_;
-  if (same_cells && inst.grid_solid_ == inst.solid && !to_rest) return;
-  // Carried into other cells without a speed, it moves by its place: it is
-  // binned among what moves.
-  const bool shifted = inst.in_grid_ && !same_cells && !inst.grid_stopped_;
   unplace(inst);
-  place(inst, !inst.moving() && !shifted);
+  place(inst);
 }
 
 }  // namespace eng

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
-#include "engine/core/grid_cell.h"
 #include "engine/core/types.h"
 
 namespace eng {
@@ -19,10 +18,6 @@ class Instance;
 // per layer that every query of that layer looks at. Kept up to date lazily:
 // the world rebins the instances whose position, scale, sprite or solidity
 // changed before it answers a query.
-// Each cell keeps what stood still when it was binned apart from what moved:
-// a bullet crossing into a cell full of stains then finds itself among a few
-// movers when it leaves again, instead of searching past every stain. Where
-// an instance is binned never changes what a query finds.
 class SpatialGrid {
  public:
   static constexpr int kEverything = 0;
@@ -56,12 +51,9 @@ class SpatialGrid {
   static constexpr double kMargin = 512.0;
   static constexpr int kBigCells = 48;
 
-  using Cell = GridCell;
   struct Layer {
-    std::vector<Cell> cells;  // what moved when it was binned
-    std::vector<Cell> rest;   // what stood still
+    std::vector<std::vector<Instance*>> cells;
     std::vector<Instance*> big;
-    std::vector<Cell>& of(const Instance& inst);
   };
 
   void cell_range(const Box& b, int& c0, int& r0, int& c1, int& r1) const;
@@ -69,7 +61,7 @@ class SpatialGrid {
   void for_layers(const Instance& inst, bool solid, F&& fn) const;
   void put(Layer& layer, Instance& inst);
   void take(Layer& layer, Instance& inst);
-  void place(Instance& inst, bool rest);
+  void place(Instance& inst);
   void unplace(Instance& inst);
 
   std::vector<Layer> layers_;
@@ -98,13 +90,10 @@ void SpatialGrid::query(int layer, const Box& area, F&& visit) {
   cell_range(area, c0, r0, c1, r1);
   for (int r = r0; r <= r1; ++r) {
     for (int c = c0; c <= c1; ++c) {
-      const auto at = static_cast<size_t>(r * cols_ + c);
-      for (const Cell* cell : {&l.cells[at], &l.rest[at]}) {
-        cell->each([&](Instance* i) {
-          if (i->query_stamp_ == stamp_) return;
-          i->query_stamp_ = stamp_;
-          visit(*i);
-        });
+      for (Instance* i : l.cells[static_cast<size_t>(r * cols_ + c)]) {
+        if (i->query_stamp_ == stamp_) continue;
+        i->query_stamp_ = stamp_;
+        visit(*i);
       }
     }
   }

@@ -374,11 +374,6 @@ void World::run_motion() {
       if (in.vspeed() != 0) in.y += in.vspeed();
       if (!in.moving()) {
         in.in_movers_ = false;
-        // Rebinned among what stands still.
-        if (in.in_grid_ && !in.grid_rest_) {
-          in.grid_stopped_ = true;
-          if (!in.grid_dirty_) mark_spatial_dirty(in);
-        }
         continue;
       }
     }
@@ -501,9 +496,7 @@ const std::vector<Instance*>& World::list(KindId kind) const {
 
 void World::add_to_lists(Instance& inst) {
   for (KindId k : Kinds::get(inst.kind()).ancestors) list_mut(k).add(inst);
-  // Binned at the next query, by when whoever made it has set it moving or
-  // not (see the grid's cells for either).
-  if (inst.has_mask() && !inst.grid_dirty_) mark_spatial_dirty(inst);
+  grid_.insert(inst);
 }
 
 void World::remove_from_lists(Instance& inst) {

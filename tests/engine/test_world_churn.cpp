@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/grid_cell.h"
 #include "engine/core/instance_pool.h"
 #include "engine/core/kind_list.h"
 #include "engine/core/random.h"
@@ -152,9 +151,9 @@ TEST_F(WorldChurn, WhatStopsAndStartsAgainKeepsMoving) {
   EXPECT_DOUBLE_EQ(still->x, 100 - 2);
 }
 
-// The spatial index keeps what stands still apart from what moves, and
-// moves an instance between the two as it stops, starts or drifts; whatever
-// it does, a query finds exactly what a look at every instance finds.
+// Whatever a crowded cell's instances do (stand, slide to rest, drift by
+// their place, die oldest first or at random, turn solid), a query of the
+// spatial index finds exactly what a look at every instance finds.
 TEST_F(WorldChurn, QueriesFindWhatEveryInstanceSaysThroughACrowdThatMovesStopsAndDies) {
   eng::Random r(5);
   std::vector<Speck*> live;
@@ -206,39 +205,6 @@ TEST_F(WorldChurn, QueriesFindWhatEveryInstanceSaysThroughACrowdThatMovesStopsAn
       ASSERT_EQ(world.anything_within(*probe, 3), near) << "frame " << frame;
     }
   }
-}
-
-// A grid cell leaves an entry empty in place; whatever is taken out, from
-// either end or between, the rest are visited once each.
-TEST_F(WorldChurn, AGridCellVisitsWhatIsLeftOnceEach) {
-  std::vector<Instance*> in;
-  for (int i = 0; i < 40; ++i) in.push_back(world.create<Speck>(0, 0));
-  eng::GridCell cell;
-  for (Instance* i : in) cell.add(i);
-  std::vector<Instance*> left = in;
-  eng::Random r(3);
-  auto take = [&](size_t at) {
-    cell.remove(left[at]);
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
-  };
-  take(0);                // the front
-  take(left.size() - 1);  // the back
-  take(10);               // between
-  cell.remove(in[0]);     // one already gone changes nothing
-  while (left.size() > 3) {
-    take(static_cast<size_t>(r.integer(0, static_cast<int>(left.size()) - 1)));
-    std::vector<Instance*> seen;
-    cell.each([&](Instance* i) { seen.push_back(i); });
-    std::sort(seen.begin(), seen.end());
-    std::vector<Instance*> want = left;
-    std::sort(want.begin(), want.end());
-    ASSERT_EQ(seen, want);
-    ASSERT_EQ(cell.size(), left.size());
-  }
-  cell.add(in[0]);  // added again after all that
-  size_t count = 0;
-  cell.each([&](Instance*) { ++count; });
-  EXPECT_EQ(count, 4u);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
