@@ -22,6 +22,7 @@ static_assert(offsetof(Instance, image_xscale) == 80);
 static_assert(offsetof(Instance, image_yscale) == 88);
 static_assert(offsetof(Instance, image_angle) == 96);
 static_assert(offsetof(Instance, friction) == 128, "the third line starts with the motion");
+static_assert(offsetof(Instance, solid) == 152);
 #pragma GCC diagnostic pop
 
 namespace {

@@ -19,43 +19,29 @@ struct SpriteDef;
 class Draw;
 struct HttpReply;
 
-// A coordinate or scale that the spatial index must hear about when it
-// changes. Reads and writes look like a plain double. It holds nothing but
-// the value: it finds its instance from its own place in it, `Offset` bytes
-// in (checked where the instance is defined), so the position and the scales
-// cost no more room in the instance's first cache lines than plain doubles.
-template <std::ptrdiff_t Offset>
+// A coordinate, scale or angle (a double), or solidity (a bool), that the
+// spatial index must hear about when it changes. Reads and writes look like
+// the plain value. It holds nothing but the value: it finds its instance from
+// its own place in it, `Offset` bytes in (checked where the instance is
+// defined), so the position and the scales cost no more room in the
+// instance's first cache lines than plain doubles.
+template <class T, std::ptrdiff_t Offset>
 class Tracked {
  public:
-  explicit Tracked(double v = 0.0) : v_(v) {}
+  explicit Tracked(T v = T{}) : v_(v) {}
   Tracked(const Tracked&) = delete;
   Tracked& operator=(const Tracked& o) { return *this = o.v_; }
-  operator double() const { return v_; }
-  double get() const { return v_; }
-  inline Tracked& operator=(double v);
-  Tracked& operator+=(double d) { return *this = v_ + d; }
-  Tracked& operator-=(double d) { return *this = v_ - d; }
-  Tracked& operator*=(double d) { return *this = v_ * d; }
-  Tracked& operator/=(double d) { return *this = v_ / d; }
+  operator T() const { return v_; }
+  T get() const { return v_; }
+  inline Tracked& operator=(T v);
+  Tracked& operator+=(T d) { return *this = v_ + d; }
+  Tracked& operator-=(T d) { return *this = v_ - d; }
+  Tracked& operator*=(T d) { return *this = v_ * d; }
+  Tracked& operator/=(T d) { return *this = v_ / d; }
 
  private:
   Instance* owner() { return reinterpret_cast<Instance*>(reinterpret_cast<char*>(this) - Offset); }
-  double v_;
-};
-
-// Solidity, which the spatial index keeps a layer of. Reads and writes look
-// like a plain bool.
-class TrackedFlag {
- public:
-  explicit TrackedFlag(Instance* owner, bool v = false) : v_(v), owner_(owner) {}
-  TrackedFlag(const TrackedFlag&) = delete;
-  TrackedFlag& operator=(const TrackedFlag& o) { return *this = o.v_; }
-  operator bool() const { return v_; }
-  inline TrackedFlag& operator=(bool v);
-
- private:
-  bool v_;
-  Instance* owner_;
+  T v_;
 };
 
 // One countdown timer: -1 idle, N > 0 runs N frames from now, 0 while a run
@@ -140,16 +126,16 @@ class Instance {
   const SpriteDef* sprite_def_ = nullptr;
 
  public:
-  Tracked<24> x;
-  Tracked<32> y;
+  Tracked<double, 24> x;
+  Tracked<double, 32> y;
   double xprevious = 0, yprevious = 0;
   double image_speed = 1;  // frames per game frame
   // Second line.
   double image_index = 0;  // the frame, a real
   double image_alpha = 1;
-  Tracked<80> image_xscale{1.0};
-  Tracked<88> image_yscale{1.0};
-  Tracked<96> image_angle{0.0};
+  Tracked<double, 80> image_xscale{1.0};
+  Tracked<double, 88> image_yscale{1.0};
+  Tracked<double, 96> image_angle{0.0};
 
  private:
   SpriteId sprite_ = kNoSprite;
@@ -166,6 +152,11 @@ class Instance {
 
  private:
   double speed_ = 0, direction_ = 0;
+
+ public:
+  Tracked<bool, 152> solid;
+
+ private:
   // The rest.
   KindId kind_ = kNoKind;
   World* world_ = nullptr;
@@ -180,7 +171,6 @@ class Instance {
   mutable int box_generation_ = -1;
 
  public:
-  TrackedFlag solid{this};
   bool persistent = false;
   double xstart = 0, ystart = 0;
   std::array<Timer, kTimerCount> alarm{};
@@ -251,9 +241,8 @@ class Instance {
 
  private:
   friend class World;
-  template <std::ptrdiff_t>
+  template <class, std::ptrdiff_t>
   friend class Tracked;
-  friend class TrackedFlag;
   friend class Timer;
   friend class SpatialGrid;
   void spatial_dirty();
@@ -290,16 +279,8 @@ inline Timer& Timer::operator=(int v) {
   return *this;
 }
 
-inline TrackedFlag& TrackedFlag::operator=(bool v) {
-  if (v != v_) {
-    v_ = v;
-    owner_->spatial_dirty();
-  }
-  return *this;
-}
-
-template <std::ptrdiff_t Offset>
-inline Tracked<Offset>& Tracked<Offset>::operator=(double v) {
+template <class T, std::ptrdiff_t Offset>
+inline Tracked<T, Offset>& Tracked<T, Offset>::operator=(T v) {
   if (v != v_) {
     v_ = v;
     owner()->spatial_dirty();
