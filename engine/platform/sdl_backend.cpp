@@ -135,7 +135,15 @@ bool SdlBackend::open(std::string& error) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    // Left to itself, SDL may keep the software renderer's window surface in
+    // an OpenGL texture, which without a GPU is Mesa on the processor again:
+    // measured under Xvfb, 10 to 15 ms a present against about 3 ms for the
+    // shared-memory image that this asks for. The environment's own setting
+    // of the hint still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) {
     error = "cannot create a renderer: " + sdl_error();
     close();
