@@ -297,27 +297,41 @@ void SdlBackend::draw(const DisplayList& frame) {
   if (!texture_) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                  image_.width, image_.height);
-    texture_w_ = image_.width, texture_h_ = image_.height;
     if (!texture_) {
       std::fprintf(stderr, "colony: cannot make the frame texture: %s\n", sdl_error().c_str());
       return;
     }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   }
   SDL_UpdateTexture(texture_, nullptr, image_.rgba.data(), image_.width * 4);
   copy_to_window();
 }
 
+// The frame is opaque, so it is copied without blending, and only the bars
+// beside it are painted black: clearing the whole window first would fill
+// every pixel twice.
 void SdlBackend::copy_to_window() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (!texture_) return;
+  if (!texture_) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // Scaled to the letterbox that taps are mapped through, down as well as up:
+  // a window smaller than the view must not cut the picture's edges off.
   const Letterbox box = Letterbox::fit(w, h);
-  const int dw = std::max(texture_w_, static_cast<int>(std::lround(kViewWidth * box.scale)));
-  const int dh = std::max(texture_h_, static_cast<int>(std::lround(kViewHeight * box.scale)));
+  const int dw = std::max(1, static_cast<int>(std::lround(kViewWidth * box.scale)));
+  const int dh = std::max(1, static_cast<int>(std::lround(kViewHeight * box.scale)));
   const SDL_Rect dst{(w - dw) / 2, (h - dh) / 2, dw, dh};
+  const SDL_Rect bars[] = {{0, 0, w, dst.y},
+                           {0, dst.y + dh, w, h - dst.y - dh},
+                           {0, dst.y, dst.x, dh},
+                           {dst.x + dw, dst.y, w - dst.x - dw, dh}};
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
 }
 

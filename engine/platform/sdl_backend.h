@@ -70,7 +70,6 @@ class SdlBackend : public Backend, public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the view-sized picture without a GPU
-  int texture_w_ = 0, texture_h_ = 0;
   Image image_;
   bool accelerated_ = false;
   std::unique_ptr<SdlPainter> painter_;

@@ -256,6 +256,56 @@ TEST(SdlBackend, ShowsFramesAndTurnsEventsIntoInput) {
   EXPECT_FALSE(backend.pump(input));
 }
 
+// Smaller than the view, wider or taller than its shape: the picture always
+// fills the letterbox that taps are mapped through, with black bars beside it.
+TEST(SdlBackend, TheFrameFillsTheLetterboxAtEveryWindowSize) {
+  RUN_IN_A_WINDOW_OR_SKIP();
+  SdlBackend backend;
+  std::string error;
+  ASSERT_TRUE(backend.open(error)) << error;
+  DisplayList frame;
+  frame.background = make_colour_rgb(20, 30, 60);
+  frame.cmds.push_back(RectCmd{300, 200, 483, 311, c_red, 1, false});
+  Input input;
+  struct Size {
+    int w, h;
+  };
+  for (const Size size : {Size{500, 400}, Size{1100, 480}, Size{640, 900}}) {
+    SCOPED_TRACE(testing::Message() << size.w << " x " << size.h);
+    SDL_SetWindowSize(backend.window(), size.w, size.h);
+    Image shot;
+    for (int i = 0; i < 60 && !(shot.width == size.w && shot.height == size.h); ++i) {
+      ASSERT_TRUE(backend.pump(input));
+      backend.present(frame);
+      SDL_Delay(5);
+      ASSERT_TRUE(backend.read_window(shot));
+    }
+    ASSERT_EQ(shot.width, size.w) << "the window was not resized";
+    ASSERT_EQ(shot.height, size.h);
+    const Letterbox box = Letterbox::fit(shot.width, shot.height);
+    const double area = box.scale * box.scale;
+    EXPECT_NEAR(count(shot).red, 184 * 112 * area, 184 * 112 * area * 0.06);
+    EXPECT_NEAR(count(shot).background, (784 * 512 - 184 * 112) * area, 784 * 512 * area * 0.03);
+    auto pixel = [&](int x, int y) {
+      const size_t at =
+          (static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)) * 4;
+      return (shot.rgba[at] << 16) | (shot.rgba[at + 1] << 8) | shot.rgba[at + 2];
+    };
+    const int x0 = static_cast<int>(box.left), y0 = static_cast<int>(box.top);
+    if (x0 > 1) {
+      EXPECT_EQ(pixel(x0 / 2, shot.height / 2), 0) << "the left bar";
+      EXPECT_EQ(pixel(shot.width - 1 - x0 / 2, shot.height / 2), 0) << "the right bar";
+    }
+    if (y0 > 1) {
+      EXPECT_EQ(pixel(shot.width / 2, y0 / 2), 0) << "the top bar";
+      EXPECT_EQ(pixel(shot.width / 2, shot.height - 1 - y0 / 2), 0) << "the bottom bar";
+    }
+    // The view's corners are in the picture, none cut off.
+    EXPECT_EQ(pixel(x0 + 2, y0 + 2), 0x141e3c);
+    EXPECT_EQ(pixel(shot.width - 1 - x0 - 2, shot.height - 1 - y0 - 2), 0x141e3c);
+  }
+}
+
 // Feeds the changes of a tap sequence in as window events: finger 0 as the
 // mouse, or every finger as a touch (each touch a new contact, as on a real
 // screen).
