@@ -110,9 +110,9 @@ class Instance {
   // cache line each: first what every pass tests, the sprite entry, the
   // position and what the animation pass needs; then the rest of what
   // drawing and fading read. Walking thousands of instances then touches one
-  // line of each, two to draw. (Aligning instances to the lines cost more
-  // than it saved: the allocator's aligned path is slower and leaves gaps.)
-  // The offsets of the tracked members are checked in instance.cpp.
+  // line of each, two to draw: the instance pool starts every instance on a
+  // line of its own. The offsets of the tracked members are checked in
+  // instance.cpp.
  private:
   bool alive_ = true;
   bool active_ = true;
