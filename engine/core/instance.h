@@ -57,6 +57,14 @@ class Timer {
   inline Timer& operator=(int v);
   // Copies the count and a pending run (a kind change keeps both).
   Timer& operator=(const Timer& o);
+  // Neither counting nor about to run: a timer that ran out this frame reads
+  // 0 until its run, and is not idle before it.
+  bool idle() const { return static_cast<int>(*this) < 0; }
+  // Lighting what is already lit: arms it only when idle, so one that is
+  // counting, or due to run this frame, is never put off by it.
+  void arm_if_idle(int frames) {
+    if (idle()) *this = frames;
+  }
 
  private:
   friend class World;

@@ -67,7 +67,7 @@ void o_C4_Button::on_press() {
   const int n = placed_count<object_it_C4>(w);
   if (n == 0) return;
   for (object_it_C4* c : w.all<object_it_C4>()) {
-    if (c->C4_number == n && c->armed() && idle(*c, kFuseAlarm)) c->alarm[kFuseAlarm] = 1;
+    if (c->C4_number == n && c->armed()) c->alarm[kFuseAlarm].arm_if_idle(1);
   }
   // The button goes with the last charge, unless a ghost is still waiting
   // to be placed: that charge will want it.
@@ -90,7 +90,7 @@ void object_it_DominoC4::on_alarm(int timer) {
     // It still counts itself: the next link is the one numbered just below.
     const double next = placed_count<object_it_DominoC4>(w) - 1;
     for (object_it_DominoC4* d : w.all<object_it_DominoC4>()) {
-      if (d->Number == next && d->armed()) arm_if_idle(*d, kFuseAlarm, kDominoDelay);
+      if (d->Number == next && d->armed()) d->alarm[kFuseAlarm].arm_if_idle(kDominoDelay);
     }
   } else {
     remove_all(w, "o_Domino_C4_Button");
@@ -148,7 +148,7 @@ void o_Domino_C4_Button::on_press() {
   Trigger_Started = 1;
   const int n = placed_count<object_it_DominoC4>(w);
   for (object_it_DominoC4* d : w.all<object_it_DominoC4>()) {
-    if (d->Number == n && d->armed()) arm_if_idle(*d, kFuseAlarm, 1);
+    if (d->Number == n && d->armed()) d->alarm[kFuseAlarm].arm_if_idle(1);
   }
   clear_options(w);
   // Pressed where PLACE's own obstacles lie, it takes PLACE and CANCEL down.

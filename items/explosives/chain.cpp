@@ -11,13 +11,6 @@
 
 namespace items {
 
-// A timer at 0 runs out in this frame's timer pass: it is not idle yet.
-bool idle(const eng::Instance& in, int timer) { return in.alarm[timer] < 0; }
-
-void arm_if_idle(eng::Instance& in, int timer, int frames) {
-  if (idle(in, timer)) in.alarm[timer] = frames;
-}
-
 bool overlaps_any_named(eng::Instance& self, std::initializer_list<const char*> kinds) {
   eng::World& w = self.world();
   for (const char* name : kinds) {

@@ -9,9 +9,6 @@ class World;
 
 namespace items {
 
-// Arms `timer` with `frames` unless it is already counting.
-void arm_if_idle(eng::Instance& in, int timer, int frames);
-bool idle(const eng::Instance& in, int timer);
 // Whether `self` stands in a blast area that sets chain items off: mine,
 // mini, tripwire, claymore and mini-nuke blasts.
 bool in_blast_area(eng::Instance& self);

@@ -50,10 +50,10 @@ void object_it_DemoDetonator::touch_step(eng::Instance& self) {
 void object_it_DemoDetonator::on_press() {
   eng::World& w = world();
   if (!armed() || screen_refuses(w) || !w.overlapping<o_DetonatorCircle>(*this)) return;
-  arm_if_idle(*this, kWireCheckAlarm, 1);
+  alarm[kWireCheckAlarm].arm_if_idle(1);
   image_index = 1;
   life -= 1;
-  arm_if_idle(*this, kWindowAlarm, kWindow);
+  alarm[kWindowAlarm].arm_if_idle(kWindow);
 }
 
 void object_it_DemoDetonator::on_alarm(int timer) {
@@ -62,7 +62,7 @@ void object_it_DemoDetonator::on_alarm(int timer) {
   if (timer == kWireCheckAlarm) {
     object_it_DemoWire* wire = w.overlapping<object_it_DemoWire>(*this);
     if (!wire) return;  // nothing under it: the check stops
-    if (wire->image_index == object_it_DemoWire::kConnected && idle(*wire, kWireBurnAlarm)) {
+    if (wire->image_index == object_it_DemoWire::kConnected && wire->alarm[kWireBurnAlarm].idle()) {
       wire->light();
     }
     alarm[kWireCheckAlarm] = 1;
@@ -133,13 +133,13 @@ void object_it_DemoWire::on_alarm(int timer) {
   for (object_it_GunPowder* p : w.all_overlapping<object_it_GunPowder>(*this)) p->catch_fire();
   // The fire runs on along one wire only, and this one is spent.
   for (object_it_DemoWire* next : w.all_overlapping<object_it_DemoWire>(*this)) {
-    if (!next->armed() || !idle(*next, kWireBurnAlarm)) continue;
+    if (!next->armed() || !next->alarm[kWireBurnAlarm].idle()) continue;
     next->light();
     burn_out();
     return;
   }
   alarm[kWireBurnAlarm] = 1;
-  arm_if_idle(*this, kWireOutAlarm, kWireBurnsOut);
+  alarm[kWireOutAlarm].arm_if_idle(kWireBurnsOut);
 }
 
 void object_it_DemoWire::burn_out() {
@@ -171,7 +171,7 @@ void o_Used_DemoWire::on_alarm(int timer) {
 // --- stick ---
 
 void object_it_DemoStick::set_off() {
-  if (armed()) arm_if_idle(*this, 0, 1);
+  if (armed()) alarm[0].arm_if_idle(1);
 }
 
 void object_it_DemoStick::on_step() {
@@ -199,7 +199,7 @@ void object_it_GunPowder::on_step() {
   if (in_blast_area(*this)) catch_fire();
   // A bullet lights it without the burning look.
   if (w.overlapping<battle::o_sniperbullet>(*this) || w.overlapping<battle::o_ammocoll>(*this)) {
-    arm_if_idle(*this, kPowderCatchAlarm, 1);
+    alarm[kPowderCatchAlarm].arm_if_idle(1);
   }
 }
 
@@ -217,7 +217,7 @@ void object_it_GunPowder::on_alarm(int timer) {
     for (object_it_DemoStick* s : w.all_overlapping<object_it_DemoStick>(*this)) s->set_off();
     for (object_it_FireRocket* r : w.all_overlapping<object_it_FireRocket>(*this)) r->light();
     alarm[kPowderBurnAlarm] = 1;
-    arm_if_idle(*this, kPowderEndAlarm, kPowderBurns);
+    alarm[kPowderEndAlarm].arm_if_idle(kPowderBurns);
   } else if (timer == kPowderEndAlarm) {
     w.create<battle::o_smoke01>(x, y);
     clear_options_if_marked(*this);

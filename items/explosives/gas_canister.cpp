@@ -25,7 +25,7 @@ constexpr double kSmokeAhead = 32;
 // The first bullet of `Bullet` on the canister counts, if no hit is counting.
 template <class Bullet>
 void take_hit(object_it_gas& gas) {
-  if (!idle(gas, kHitAlarm)) return;
+  if (!gas.alarm[kHitAlarm].idle()) return;
   if (Bullet* b = gas.world().overlapping<Bullet>(gas)) {
     gas.alarm[kHitAlarm] = 1;
     b->destroy();
@@ -41,17 +41,17 @@ void object_it_gas::on_step() {
   take_hit<battle::o_shotbullet>(*this);
   take_hit<battle::o_sniperbullet>(*this);
   take_hit<battle::o_hgunbullet>(*this);
-  if (idle(*this, kHitAlarm) && in_blast_area(*this)) {
+  if (alarm[kHitAlarm].idle() && in_blast_area(*this)) {
     life = 0;
     alarm[kHitAlarm] = 1;
   }
-  if (life < 4) arm_if_idle(*this, kLeakAlarm, 1);
+  if (life < 4) alarm[kLeakAlarm].arm_if_idle(1);
 }
 
 void object_it_gas::ignite() {
   if (!armed() || life == 0) return;
   life = 0;
-  arm_if_idle(*this, kHitAlarm, kWireDelay);
+  alarm[kHitAlarm].arm_if_idle(kWireDelay);
 }
 
 void object_it_gas::on_alarm(int timer) {

@@ -35,7 +35,7 @@ bool meets_something(eng::Instance& self) {
 }  // namespace
 
 void object_it_ExpShooter::light() {
-  if (armed()) arm_if_idle(*this, kShooterLightAlarm, 1);
+  if (armed()) alarm[kShooterLightAlarm].arm_if_idle(1);
 }
 
 void object_it_ExpShooter::on_alarm(int timer) {
@@ -81,7 +81,7 @@ void object_it_StickBomb::on_end_step() {
   if (!armed()) return;
   if (eng::Instance* rider = world().get(target)) {
     move_to(rider->x, rider->y);
-    arm_if_idle(*this, 0, kStickyFuse);
+    alarm[0].arm_if_idle(kStickyFuse);
   } else {
     depth = kStickyDepth;
     target = eng::noone;
@@ -94,7 +94,7 @@ void object_it_StickBomb::on_alarm(int timer) {
 }
 
 void object_it_FireRocket::light() {
-  if (armed()) arm_if_idle(*this, kRocketFlightAlarm, 1);
+  if (armed()) alarm[kRocketFlightAlarm].arm_if_idle(1);
 }
 
 void object_it_FireRocket::on_step() {
@@ -114,7 +114,7 @@ void object_it_FireRocket::on_alarm(int timer) {
       set_speed(kRocketSpeed);
       world().audio().play("snd_missilemove");
     }
-    arm_if_idle(*this, kRocketFuseAlarm, kRocketFuse);
+    alarm[kRocketFuseAlarm].arm_if_idle(kRocketFuse);
   }
 }
 

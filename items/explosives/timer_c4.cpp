@@ -36,7 +36,7 @@ void keep_on_view(eng::Instance& in, double vx, double vy) {
 void object_it_TimerC4::start() {
   TimerStarted = 1;
   world().audio().play("snd_metalsnds");
-  arm_if_idle(*this, kCountAlarm, 1);
+  alarm[kCountAlarm].arm_if_idle(1);
 }
 
 void object_it_TimerC4::on_alarm(int timer) {

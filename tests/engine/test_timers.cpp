@@ -123,6 +123,26 @@ TEST_F(TimerTest, WritingAPendingTimerCancelsItsRunAndReadsWhatWasWritten) {
   EXPECT_EQ(runs, (Runs{{2, 0}, {6, 1}}));
 }
 
+// What lighting something already lit does: an earlier instance's run that
+// lights a timer due in the same pass leaves that run to happen.
+TEST_F(TimerTest, ATimerDueThisFrameIsNotIdleAndArmingItIfIdleLeavesItsRun) {
+  Clock* a = clock();
+  Clock* b = clock();
+  a->alarm[0] = 2;
+  b->alarm[0] = 2;
+  b->alarm[1] = 5;
+  std::vector<bool> idle_seen;
+  a->at_alarm = [&](Clock&, int) {
+    idle_seen = {b->alarm[0].idle(), b->alarm[1].idle(), b->alarm[2].idle()};
+    b->alarm[0].arm_if_idle(1);  // due: left to run now
+    b->alarm[1].arm_if_idle(1);  // counting: keeps its count
+    b->alarm[2].arm_if_idle(3);  // idle: armed
+  };
+  frames(6);
+  EXPECT_EQ(idle_seen, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(runs, (Runs{{2, 0}, {2, 0}, {5, 1}, {5, 2}}));
+}
+
 TEST_F(TimerTest, RewrittenTimersRunOnlyOnTheirLastCount) {
   Clock* a = clock();
   a->alarm[0] = 5;
