@@ -34,7 +34,8 @@ void HoldButton::on_step() {
 
 void HoldButton::on_alarm(int timer) {
   if (timer == 0) {
-    if (!pressed() || alarm[1] > 0 || !may_act()) return;
+    // The hold-off is not over until its own run, also in the frame it ends.
+    if (!pressed() || !alarm[1].idle() || !may_act()) return;
     act();
     image_index = 1;
     alarm[1] = kHoldOff;

@@ -101,10 +101,12 @@ void o_DetonatorCircle::on_step() {
 
 // --- wire ---
 
+// Burning things light their neighbours every frame: one already lit, even
+// one due to burn this very frame, goes on as it was.
 void object_it_DemoWire::light() {
   if (!armed()) return;
   image_index = kBurning;
-  alarm[kWireBurnAlarm] = 1;
+  alarm[kWireBurnAlarm].arm_if_idle(1);
 }
 
 void object_it_DemoWire::on_step() {
@@ -186,10 +188,11 @@ void object_it_DemoStick::on_alarm(int timer) {
 
 // --- gunpowder ---
 
+// As a wire's lighting: catching again never puts off the catch.
 void object_it_GunPowder::catch_fire() {
   if (!armed()) return;
   image_index = kPowderBurningFrame;
-  alarm[kPowderCatchAlarm] = 1;
+  alarm[kPowderCatchAlarm].arm_if_idle(1);
 }
 
 void object_it_GunPowder::on_step() {

@@ -45,8 +45,9 @@ void object_it_ExpShooter::on_alarm(int timer) {
   } else if (timer == kShooterBlowAlarm) {
     standard_explosion(*this);
   } else if (timer == kShooterLightAlarm) {
+    // Lit every frame by its wire: the blow, once due, is not put off.
     if (life <= 0) {
-      alarm[kShooterBlowAlarm] = 1;
+      alarm[kShooterBlowAlarm].arm_if_idle(1);
       return;
     }
     if (installed != 1 || Fired != 0) return;

@@ -2,6 +2,9 @@
 // connected wire under it, fire runs one wire a frame to a stick, the
 // burnt wires grow back, and ten presses use the detonator up.
 
+#include <algorithm>
+#include <vector>
+
 #include "explosives_fixture.h"
 
 namespace {
@@ -134,6 +137,75 @@ TEST_F(Demolition, GunpowderLightsALooseWireTenFramesAfterItCaught) {
   level.step(40);
   EXPECT_FALSE(w().get(powder_id)) << "burnt away to smoke";
   EXPECT_TRUE(gone(wire_id) || w().get(wire_id)->image_index == 1);
+}
+
+// The pace of fire: one link a frame along wires, eleven frames through a
+// heap of gunpowder (one to catch, ten to glow), whichever of two touching
+// things was set down first.
+class FireTrail : public Explosives {
+ protected:
+  static bool caught(const eng::Instance& powder) { return powder.image_speed > 0; }
+  // Steps until `done` holds; the frames that took, or -1.
+  template <class Done>
+  int frames_until(Done done, int limit) {
+    for (int i = 1; i <= limit; ++i) {
+      level.step();
+      if (done()) return i;
+    }
+    return -1;
+  }
+  items::object_it_DemoWire* wire(double x, double y) {
+    auto* in = static_cast<items::object_it_DemoWire*>(put("object_it_DemoWire", x, y));
+    in->image_index = items::object_it_DemoWire::kConnected;
+    return in;
+  }
+};
+
+TEST_F(FireTrail, FourHeapsInARowCatchElevenFramesApartFromEitherEnd) {
+  for (const bool from_first : {true, false}) {
+    SCOPED_TRACE(from_first ? "lit at the heap set down first" : "lit at the heap set down last");
+    std::vector<eng::Instance*> heaps;
+    for (int k = 0; k < 4; ++k) heaps.push_back(put("object_it_GunPowder", gx(20 * k), gy()));
+    level.step();
+    if (!from_first) std::reverse(heaps.begin(), heaps.end());
+    static_cast<items::object_it_GunPowder*>(heaps.front())->catch_fire();
+    std::vector<int> caught_at;
+    int frame = 0;
+    for (eng::Instance* heap : heaps) {
+      frame += frames_until([&] { return caught(*heap); }, 60);
+      caught_at.push_back(frame);
+    }
+    EXPECT_EQ(caught_at, (std::vector<int>{1, 12, 23, 34}));
+    level.step(60);  // every heap burnt away
+  }
+}
+
+TEST_F(FireTrail, GunpowderLightsAWireLaidAfterItWhichSetsOffTheStickAtItsEnd) {
+  eng::Instance* powder = put("object_it_GunPowder", gx(), gy());
+  wire(gx(25), gy());
+  const eng::Id stick = put("object_it_DemoStick", gx(50), gy())->id();
+  level.step();
+  static_cast<items::object_it_GunPowder*>(powder)->catch_fire();
+  // Caught at 1, burning from 11, the wire burns at 12, the stick blows at 13.
+  EXPECT_EQ(frames_until_gone(stick, 60), 13);
+}
+
+TEST_F(FireTrail, ABurningWireAtTheEndOfItsLineLightsGunpowderLaidAfterItTheNextFrame) {
+  items::object_it_DemoWire* fuse = wire(gx(), gy());
+  eng::Instance* powder = put("object_it_GunPowder", gx(25), gy());
+  level.step();
+  fuse->light();
+  EXPECT_EQ(frames_until([&] { return caught(*powder); }, 20), 2);
+}
+
+TEST_F(FireTrail, AnEmptyShooterAtTheEndOfAWireBlowsTwoFramesAfterTheFireReachesIt) {
+  eng::Instance* shooter = put("object_it_ExpShooter", gx(), gy());
+  set(*shooter, "life", 0);
+  items::object_it_DemoWire* fuse = wire(gx(30), gy());
+  level.step();
+  fuse->light();
+  // The wire burns at 1 and lights it; its lighting at 2, its blow at 3.
+  EXPECT_EQ(frames_until_gone(shooter->id(), 20), 3);
 }
 
 }  // namespace

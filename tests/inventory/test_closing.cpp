@@ -50,6 +50,30 @@ TEST_F(Closing, TheInvButtonEndsTheSelection) {
   expect_reopens_for_a_new_choice();
 }
 
+TEST_F(Closing, AFingerHeldOnCancelIsAcceptedOnceAndEndsTheSelectionFiveFramesLater) {
+  const auto presses = [&] {
+    int n = 0;
+    for (const auto& e : w().audio().log()) n += e.name == "snd_bpress01" && e.op == "play";
+    return n;
+  };
+  const int before = presses();
+  down(0, kCancelX, kCancelY);
+  int accepted_at = -1, ended_at = -1;
+  for (int f = 1; f <= 20; ++f) {
+    step();
+    if (accepted_at < 0 && presses() > before) accepted_at = f;
+    if (ended_at < 0 && itemselected() == 0) ended_at = f;
+  }
+  ASSERT_GT(accepted_at, 0);
+  EXPECT_EQ(ended_at, accepted_at + 5);
+  EXPECT_EQ(presses(), before + 1);
+  EXPECT_TRUE(objects(*mine_).empty());
+  EXPECT_FALSE(cancel_shown());
+  up(0);
+  step();
+  EXPECT_EQ(selected()->mine, 3);
+}
+
 TEST_F(Closing, TheBackKeyEndsTheSelectionOnceThePauseMenuCloses) {
   back_key(true);
   step();

@@ -76,17 +76,47 @@ TEST_F(Panel, PagingRunsThroughAllSevenPagesAndWrapsBothWays) {
   EXPECT_EQ(shown_cells(w()), kPageCells[6]);
 }
 
-TEST_F(Panel, AFingerHeldOnAPageButtonTurnsAPageEveryFiveFrames) {
+// A finger held on a page or scroll button acts, shows the button pressed
+// for five frames, idle for one, and acts again.
+struct HeldButton {
+  const char* button;
+  double x, y;
+  const char* owner;  // whose field counts the actions
+  const char* counter;
+};
+
+void PrintTo(const HeldButton& b, std::ostream* os) { *os << b.button; }
+
+class HeldOnAButton : public Inventory, public ::testing::WithParamInterface<HeldButton> {};
+
+TEST_P(HeldOnAButton, ItRepeatsEverySixFramesShowingItsIdleFrameBetween) {
+  const HeldButton& b = GetParam();
   open_inventory();
-  down(0, kNextX, kNextY);
-  step(2);
-  EXPECT_EQ(inv()->page, 1);
-  step(5);
-  EXPECT_EQ(inv()->page, 2);
+  eng::Instance* button = battle::first_named(w(), b.button);
+  ASSERT_NE(button, nullptr);
+  down(0, b.x, b.y);
+  std::vector<int> acted_at, idle_at;
+  double count = field(b.owner, b.counter);
+  for (int f = 1; f <= 14; ++f) {
+    step();
+    if (field(b.owner, b.counter) != count) acted_at.push_back(f);
+    count = field(b.owner, b.counter);
+    if (!acted_at.empty() && std::lround(button->image_index) == 0) idle_at.push_back(f);
+  }
   up(0);
-  step(6);
-  EXPECT_EQ(inv()->page, 2);
+  step(7);
+  EXPECT_EQ(acted_at, (std::vector<int>{2, 8, 14}));
+  EXPECT_EQ(idle_at, (std::vector<int>{7, 13}));
+  EXPECT_EQ(std::lround(button->image_index), 0);
+  EXPECT_EQ(field(b.owner, b.counter), count) << "nothing more once the finger is up";
 }
+
+INSTANTIATE_TEST_SUITE_P(PageAndScroll, HeldOnAButton,
+                         ::testing::Values(HeldButton{"object_inv_scrollright", kNextX, kNextY,
+                                                      "object_inv", "page"},
+                                           HeldButton{"object_inv_scrollup", kUpX, kUpY,
+                                                      "object_inv_frame", "scrollnumber"}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(Panel, ScrollingMovesTheColumnWithinItsSixStepsAndAPageChangeReturnsItToTheTop) {
   open_inventory();
