@@ -80,7 +80,9 @@ void o_ExploBall::on_alarm(int timer) {
 void object_it_StickBomb::on_end_step() {
   PlacedItem::on_end_step();
   if (!armed()) return;
-  if (eng::Instance* rider = world().get(target)) {
+  // A zombie killed under it keeps its id as a body: the bomb stays there
+  // for the next zombie to carry on.
+  if (const battle::o_z01_idle* rider = world().get_as<battle::o_z01_idle>(target)) {
     move_to(rider->x, rider->y);
     alarm[0].arm_if_idle(kStickyFuse);
   } else {
