@@ -176,11 +176,6 @@ void object_it_DemoStick::set_off() {
   if (armed()) alarm[0].arm_if_idle(1);
 }
 
-void object_it_DemoStick::on_step() {
-  PlacedItem::on_step();
-  if (alive() && in_blast_area(*this)) set_off();
-}
-
 void object_it_DemoStick::on_alarm(int timer) {
   PlacedItem::on_alarm(timer);
   if (timer == 0 && armed()) standard_explosion(*this);
@@ -199,7 +194,6 @@ void object_it_GunPowder::on_step() {
   PlacedItem::on_step();
   if (!alive() || !armed()) return;
   eng::World& w = world();
-  if (in_blast_area(*this)) catch_fire();
   // A bullet lights it without the burning look.
   if (w.overlapping<battle::o_sniperbullet>(*this) || w.overlapping<battle::o_ammocoll>(*this)) {
     alarm[kPowderCatchAlarm].arm_if_idle(1);

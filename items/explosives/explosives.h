@@ -125,7 +125,6 @@ class object_it_StickBomb : public PlacedItem<battle::StickBomb> {
 class object_it_FireRocket : public PlacedItem<battle::o_itemscollision> {
  public:
   const Placement& placement() const override;
-  void on_step() override;
   void on_alarm(int timer) override;
   void on_outside_room() override { destroy(); }
   void light();
@@ -134,7 +133,6 @@ class object_it_FireRocket : public PlacedItem<battle::o_itemscollision> {
 class object_it_DemoStick : public PlacedItem<battle::o_itemscollision> {
  public:
   const Placement& placement() const override;
-  void on_step() override;
   void on_alarm(int timer) override;
   void set_off();
 };

@@ -100,11 +100,6 @@ void object_it_FireRocket::light() {
   if (armed()) alarm[kRocketFlightAlarm].arm_if_idle(1);
 }
 
-void object_it_FireRocket::on_step() {
-  PlacedItem::on_step();
-  if (alive() && armed() && in_blast_area(*this)) light();
-}
-
 void object_it_FireRocket::on_alarm(int timer) {
   PlacedItem::on_alarm(timer);
   if (timer == kRocketFuseAlarm) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/horde/zombie.h"
 #include "battle/rules/placed_stubs.h"
@@ -80,6 +82,26 @@ TEST_F(Mines, TheBlastSetsOffAChainItemUnderItInTheSameFrame) {
   step(6);
   ASSERT_EQ(w().count<battle::o_mineradius>(), 1);
   EXPECT_EQ(stick->alarm[0], 1) << "the next link goes off in the next frame";
+}
+
+TEST_F(Mines, ABlastAreaSetsOffOneStickOneRocketAndOneHeapOfGunpowderAStep) {
+  // Two of each kind under one area; which timer lights each.
+  const std::vector<std::pair<const char*, int>> kinds = {
+      {"object_it_DemoStick", 0}, {"object_it_FireRocket", 1}, {"object_it_GunPowder", 0}};
+  std::vector<std::pair<eng::Instance*, int>> items;
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    for (const double side : {-1.0, 1.0}) {
+      const double along = 30 * side, across = 20 * (static_cast<double>(k) - 1);
+      items.emplace_back(placed(kinds[k].first, 400 + along, 400 + across), kinds[k].second);
+    }
+  }
+  w().create<battle::o_mineradius>(400, 400);
+  step();
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    int lit = 0;
+    for (size_t i = 2 * k; i < 2 * k + 2; ++i) lit += items[i].first->alarm[items[i].second] != -1;
+    EXPECT_EQ(lit, 1) << kinds[k].first;
+  }
 }
 
 // The line areas lay a mine blast 100, 200 and 300 px along their line in
