@@ -129,6 +129,25 @@ bool zombie_at_front_or_back(eng::World& w, eng::Instance& b) {
   return zombie_off(w, b, kBarrierReach) || zombie_off(w, b, -kBarrierReach);
 }
 
+// The zombies against any barrier of `kind`, placed or a ghost: overlapping
+// it, at its front or at its back, in creation order.
+std::vector<o_z01_idle*> zombies_against(eng::World& w, eng::KindId kind) {
+  std::vector<o_z01_idle*> out;
+  for (eng::Instance* b : w.list(kind)) {
+    for (const double ahead : {0.0, kBarrierReach, -kBarrierReach}) {
+      const double a = b->image_angle;
+      for (o_z01_idle* z : w.all_overlapping_at<o_z01_idle>(*b, b->x + eng::lengthdir_x(ahead, a),
+                                                            b->y + eng::lengthdir_y(ahead, a))) {
+        out.push_back(z);
+      }
+    }
+  }
+  std::sort(out.begin(), out.end(),
+            [](const o_z01_idle* x, const o_z01_idle* y) { return x->id() < y->id(); });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
 void bleed_drops(eng::World& w, o_z01_idle& z) {
   if (!w.at_point<o_blooddrops01>(z.x, z.y)) w.create<o_blooddrops01>(z.x, z.y);
 }
@@ -277,9 +296,10 @@ void o_items_control::wear_barriers() {
     fence->alarm[0] = 1;
     ++fences;
   }
-  if (const eng::KindId fence = kind_named("object_item_barbedfence"); fences > 0) {
-    for (o_z01_idle* z : w.all<o_z01_idle>()) {
-      if (!w.overlapping_at(fence, *z, z->x, z->y)) continue;
+  // Fences stand solid in the zombies' way, so the barbs cut those pressing
+  // on them, the same contact that wears them, and any a fence lies over.
+  if (fences > 0) {
+    for (o_z01_idle* z : zombies_against(w, kind_named("object_item_barbedfence"))) {
       z->zomb01health -= fences * dam_z_bf;
       bleed_drops(w, *z);
     }

@@ -722,10 +722,11 @@ Instance* World::overlapping_at(KindId kind, const Instance& self, double px, do
   });
 }
 
-std::vector<Instance*> World::all_overlapping(KindId kind, const Instance& self) {
+std::vector<Instance*> World::all_overlapping_at(KindId kind, const Instance& self, double px,
+                                                 double py) {
   std::vector<Instance*> out;
   if (!self.has_mask()) return out;
-  const Shape me = shape_at(self, self.x, self.y);
+  const Shape me = shape_at(self, px, py);
   all_hits(
       kind, me.box, &self,
       [&](Instance& in) { return in.has_mask() && shapes_overlap(me, shape_at(in, in.x, in.y)); },

@@ -223,7 +223,19 @@ class World {
     for (Instance* i : all_overlapping(KindOf<T>::id, self)) out.push_back(static_cast<T*>(i));
     return out;
   }
-  std::vector<Instance*> all_overlapping(KindId kind, const Instance& self);
+  std::vector<Instance*> all_overlapping(KindId kind, const Instance& self) {
+    return all_overlapping_at(kind, self, self.x, self.y);
+  }
+  template <class T>
+  std::vector<T*> all_overlapping_at(const Instance& self, double px, double py) {
+    std::vector<T*> out;
+    for (Instance* i : all_overlapping_at(KindOf<T>::id, self, px, py)) {
+      out.push_back(static_cast<T*>(i));
+    }
+    return out;
+  }
+  std::vector<Instance*> all_overlapping_at(KindId kind, const Instance& self, double px,
+                                            double py);
   template <class T>
   T* in_circle(double cx, double cy, double r, const Instance* exclude = nullptr) {
     return static_cast<T*>(in_circle(KindOf<T>::id, cx, cy, r, exclude));

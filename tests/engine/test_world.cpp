@@ -268,6 +268,8 @@ TEST_F(WorldTest, ManyInstancesAnswerThroughTheGridInCreationOrder) {
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(hits[0], ps[19]);
   EXPECT_EQ(hits[1], ps[21]);
+  // As if it stood elsewhere: what lies there, not what lies by it now.
+  EXPECT_EQ(world.all_overlapping_at<Probe>(*ps[20], 702, 700), std::vector<Probe*>{mover});
 }
 
 // Instances too large for the grid's cells (a wall across the room) are found

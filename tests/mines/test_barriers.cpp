@@ -140,6 +140,33 @@ TEST_F(Barriers, APressedBarbedFenceCutsEveryZombieAgainstIt) {
   EXPECT_NEAR(before - against->zomb01health, 0.8, 1e-9);
 }
 
+TEST_F(Barriers, ZombiesPressingOnABarbedFenceFromEitherSideAreCutByIt) {
+  eng::Instance* fence = placed("object_item_barbedfence", 500, 500);
+  o_z01_idle* front = pressing(*fence, 1);
+  o_z01_idle* back = pressing(*fence, -1);
+  o_z01_idle* clear = zombie(500, 700);
+  step(2);
+  const double before = front->zomb01health;
+  step();
+  EXPECT_NEAR(before - front->zomb01health, 0.8, 1e-9);
+  EXPECT_NEAR(before - back->zomb01health, 0.8, 1e-9);
+  EXPECT_EQ(clear->zomb01health, 15);
+}
+
+// A zombie running at the soldier into a row of barriers across its way.
+class CuttingRow : public Barriers, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CuttingRow, CutsDownAZombieThatRunsIntoIt) {
+  for (int k = 0; k < 11; ++k) placed(GetParam(), kSoldierX - 250 + 50 * k, kSoldierY - 100, 90);
+  o_z01_idle* z = w().create<o_z01_idle>(kSoldierX, kSoldierY - 400);
+  const eng::Id id = z->id();
+  step(150);
+  EXPECT_EQ(w().get_as<o_z01_idle>(id), nullptr) << "still standing after 150 frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Barriers, CuttingRow,
+                         ::testing::Values("object_item_woodspike", "object_item_barbedfence"));
+
 TEST_F(Barriers, AGhostDoesNotWear) {
   battle::globals(w()).itemselected = 1;
   eng::Instance* ghost = w().create(eng::Kinds::find("object_item_wirefence"), 500, 500);
