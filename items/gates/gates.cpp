@@ -1,5 +1,6 @@
 #include "items/gates/gates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -24,14 +25,17 @@ bool same_angle(double a, double b) { return std::abs(a - b) <= kAngleTolerance;
 
 // Nothing that stops a wing or leaf stands in the part's outline moved
 // `distance` px along its angle (ahead) or against it (behind, negative):
-// soldiers, zombies, windows and the level's walls.
-bool way_clear(eng::Instance& part, double distance) {
+// soldiers other than `worker`, zombies, windows and the level's walls.
+bool way_clear(eng::Instance& part, double distance,
+               const battle::object_sol_idle* worker = nullptr) {
   eng::World& w = part.world();
   const double a = part.image_angle;
   const double px = part.x + eng::lengthdir_x(distance, a);
   const double py = part.y + eng::lengthdir_y(distance, a);
-  return !w.overlapping_at<battle::object_sol_idle>(part, px, py) &&
-         !w.overlapping_at<battle::o_wallcoll>(part, px, py) &&
+  const auto soldiers = w.all_overlapping_at<battle::object_sol_idle>(part, px, py);
+  const bool soldier_in_the_way = std::any_of(soldiers.begin(), soldiers.end(),
+                                              [worker](const auto* s) { return s != worker; });
+  return !soldier_in_the_way && !w.overlapping_at<battle::o_wallcoll>(part, px, py) &&
          !w.overlapping_at<battle::o_zcoll>(part, px, py) &&
          !w.overlapping_at<battle::o_wincoll>(part, px, py);
 }
@@ -215,21 +219,33 @@ void o_it_metdoor::on_step() {
   life_step(*this);
 }
 
+// The soldier working the door: the selected one, while his ring is on it.
+// He stands on its outline, beside the shut leaf or in its swing, and can
+// step nowhere else while it moves, so the leaf swings past him.
+const battle::object_sol_idle* o_it_metdoor::worker() const {
+  if (touched != 1) return nullptr;
+  for (const battle::object_sol_idle* s : world().all<battle::object_sol_idle>()) {
+    if (s->selected == 1) return s;
+  }
+  return nullptr;
+}
+
 // The leaf swings only while a touch marker is shown, so it stops where it
 // is as soon as the inventory closes.
 void o_it_metdoor::move_parts() {
   eng::World& w = world();
   if (!w.exists<o_it_metdoorpart>() || !battle::exists_named(w, "o_touchitem")) return;
+  const battle::object_sol_idle* working = worker();
   for (o_it_metdoorpart* leaf : w.all<o_it_metdoorpart>()) {
     if (leaf->parent != id()) continue;
     const double open = image_angle + 90;
     if (state == 1) {
-      if (!same_angle(leaf->image_angle, open) && way_clear(*leaf, kClearance)) {
+      if (!same_angle(leaf->image_angle, open) && way_clear(*leaf, kClearance, working)) {
         swing(*leaf, kTurn, open);
       }
       if (same_angle(leaf->image_angle, open)) state = 2;
     } else if (state == 3) {
-      if (!same_angle(leaf->image_angle, image_angle) && way_clear(*leaf, -kClearance)) {
+      if (!same_angle(leaf->image_angle, image_angle) && way_clear(*leaf, -kClearance, working)) {
         swing(*leaf, -kTurn, image_angle);
       }
       if (same_angle(leaf->image_angle, image_angle)) state = 0;

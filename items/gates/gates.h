@@ -2,6 +2,10 @@
 
 #include "items/barriers/barriers.h"
 
+namespace battle {
+class object_sol_idle;
+}  // namespace battle
+
 namespace items {
 
 // What the OPEN option asks of a metal gate or door: the frame it shows
@@ -96,7 +100,8 @@ class o_it_metgatepart : public SwingingPart {
 };
 
 // The metal door: a post and one leaf, which moves only while a touch
-// marker is shown.
+// marker is shown and is held by anyone in its way but the soldier working
+// it.
 class o_it_metdoor : public SwingingBarrier {
  public:
   static constexpr double kClearance = 20;
@@ -107,6 +112,9 @@ class o_it_metdoor : public SwingingBarrier {
  protected:
   void install_effect(eng::Instance& self) override;
   void move_parts() override;
+
+ private:
+  const battle::object_sol_idle* worker() const;
 };
 
 // The door's leaf, hinged at the door's post; its door goes with it.

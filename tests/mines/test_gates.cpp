@@ -2,6 +2,9 @@
 // option calls, wings and leaf held by what stands in their way, their
 // wear and their end.
 
+#include <string>
+
+#include "engine/core/geometry.h"
 #include "field.h"
 #include "items/gates/gates.h"
 
@@ -203,6 +206,85 @@ TEST_F(Gates, TheDoorsLeafSwingsOpenOnlyWhileATouchMarkerStands) {
   EXPECT_NEAR(l->image_angle, 0, 1e-9);
   EXPECT_EQ(d->state, 0);
 }
+
+// The soldier who works a door stands where its touch marker shows: his
+// select ring on the door's outline, so beside the shut leaf or in its
+// swing. A door facing `angle`, and every such place around it.
+class WorkingTheDoor : public Gates, public ::testing::WithParamInterface<double> {
+ protected:
+  // Puts the selected soldier and his ring at (x, y); whether the marker
+  // would show there. The door is then touched, as with the inventory open.
+  bool stand_at(o_it_metdoor& d, double x, double y) {
+    soldier->move_to(x, y);
+    battle::object_selectring* ring = w().first<battle::object_selectring>();
+    ring->move_to(x, y);
+    d.touched = w().overlapping_at(d.kind(), *ring, x, y) == &d ? 1 : 0;
+    return d.touched == 1;
+  }
+  eng::Instance* marker_on(o_it_metdoor& d) {
+    return w().create(touch_marker_kind(), d.x + eng::lengthdir_x(40, d.image_angle - 90),
+                      d.y + eng::lengthdir_y(40, d.image_angle - 90));
+  }
+};
+
+TEST_P(WorkingTheDoor, FromWhereverItsMarkerShowsOpenSwingsTheLeafFullyOpenAndShut) {
+  const double angle = GetParam();
+  o_it_metdoor* d = door(800, 800, angle);
+  o_it_metdoorpart* l = leaf(*d);
+  eng::Instance* marker = marker_on(*d);
+  int places = 0;
+  for (double dx = -120; dx <= 120; dx += 6) {
+    for (double dy = -120; dy <= 120; dy += 6) {
+      if (!stand_at(*d, d->x + dx, d->y + dy)) continue;
+      ++places;
+      SCOPED_TRACE("soldier at door + (" + std::to_string(dx) + ", " + std::to_string(dy) + ")");
+      press_open(*d);
+      step(20);
+      EXPECT_NEAR(l->image_angle, angle + 90, 1e-9);
+      EXPECT_EQ(d->state, 2);
+      press_open(*d);
+      step(20);
+      EXPECT_NEAR(l->image_angle, angle, 1e-9);
+      EXPECT_EQ(d->state, 0);
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(places, 20);
+  marker->destroy();
+}
+
+TEST_P(WorkingTheDoor, AZombieOrAnotherSoldierInTheSwingStillHoldsTheLeaf) {
+  const double angle = GetParam();
+  o_it_metdoor* d = door(800, 800, angle);
+  o_it_metdoorpart* l = leaf(*d);
+  marker_on(*d);
+  // The worker beside the hinge, clear of the swing; the other halfway
+  // along the swing's arc, 60 px out.
+  ASSERT_TRUE(stand_at(*d, d->x + eng::lengthdir_x(16, angle + 180),
+                       d->y + eng::lengthdir_y(16, angle + 180)));
+  const double mid = angle - 45;
+  const double bx = d->x + eng::lengthdir_x(60, mid), by = d->y + eng::lengthdir_y(60, mid);
+  for (const bool zombie_in_the_way : {true, false}) {
+    SCOPED_TRACE(zombie_in_the_way ? "a zombie" : "another soldier");
+    eng::Instance* other =
+        zombie_in_the_way
+            ? static_cast<eng::Instance*>(zombie(bx, by))
+            : static_cast<eng::Instance*>(w().create<battle::object_sol_idle>(bx, by));
+    press_open(*d);
+    step(20);
+    EXPECT_LT(l->image_angle, angle + 90 - 1);
+    EXPECT_EQ(d->state, 1);
+    other->destroy();
+    step(20);
+    EXPECT_NEAR(l->image_angle, angle + 90, 1e-9) << "on once the way is clear";
+    press_open(*d);
+    step(20);
+    ASSERT_NEAR(l->image_angle, angle, 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, WorkingTheDoor, ::testing::Values(0.0, 65.0, 180.0),
+                         [](const auto& info) { return std::to_string(int(info.param)); });
 
 TEST_F(Gates, APressedLeafWearsItsDoorAsMuchAndItsEndTakesTheDoor) {
   o_it_metdoor* d = door(800, 800);
