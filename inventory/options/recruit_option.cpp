@@ -48,8 +48,13 @@ void offer_recruit(eng::World& w) {
     }
   }
   if (!ring || !w.exists<o_recruit>() || !w.exists<battle::o_man_idle>()) return;
+  // The reach is the citizen's, as when the marker was made: measured from
+  // the marker itself, a point on his middle at first, it would take back
+  // at once the marker of a citizen near the edge of the reach.
   for (o_touchitem* m : w.all<o_touchitem>()) {
-    if (eng::World::distance(*m, *ring) > kReach) m->destroy();
+    const eng::Instance* on = w.get_as<battle::o_man_idle>(m->marked);
+    if (!on) on = m;
+    if (eng::World::distance(*on, *ring) > kReach) m->destroy();
   }
 }
 

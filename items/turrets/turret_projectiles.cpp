@@ -168,7 +168,8 @@ void o_homammo::on_step() {
         if (alarm[kHomingTimer] == -1) alarm[kHomingTimer] = kSeekDelay;
         close_on(target->x, target->y);
       }
-    } else {
+    } else if (eng::World::distance(*this, *target) > kHomingReach) {
+      // Out of reach it flies straight on; at exactly the reach, as it was.
       set_speed(kStraightSpeed);
       sparks();
       image_angle = direction();

@@ -5,6 +5,10 @@
 // 20 each through the kill routine once; a thrown bomb ends only its own
 // selection.
 
+#include <algorithm>
+#include <vector>
+
+#include "battle/effects/effects.h"
 #include "battle/horde/zombie.h"
 #include "battle/squad/projectiles.h"
 #include "explosives_fixture.h"
@@ -33,6 +37,30 @@ TEST_F(Blasts, FourHitsOneAFrameTurnTheCanisterIntoAFlashThatBlows30FramesLater)
   EXPECT_EQ(blasts(), 0);
   EXPECT_EQ(frames_until_gone(flash, 40), 30) << "31 frames after the hit";
   EXPECT_EQ(blasts(), 1);
+}
+
+// Once hit, a canister leaks: a puff at it the frame after its life drops,
+// then one every 50 frames, until it is hit again or blown.
+TEST_F(Blasts, AHitCanisterLeaksAPuffTheFrameAfterThenEveryFiftyFrames) {
+  eng::Instance* gas = put("object_it_gas", gx(), gy());
+  level.step();
+  w().create<battle::o_assaultbullet>(gas->x, gas->y)->set_speed(0);
+  level.step();  // the hit counts
+  eng::Id newest = eng::noone;
+  for (battle::o_buls01* p : w().all<battle::o_buls01>()) newest = std::max(newest, p->id());
+  std::vector<int> puffs;
+  for (int f = 1; f <= 160; ++f) {
+    level.step();
+    if (f == 1) {
+      ASSERT_EQ(field(*gas, "life"), 3) << "the hit is taken in the frame after it";
+    }
+    for (battle::o_buls01* p : w().all<battle::o_buls01>()) {
+      if (p->id() <= newest) continue;
+      newest = p->id();
+      if (p->xstart == gas->x && p->ystart == gas->y) puffs.push_back(f);
+    }
+  }
+  EXPECT_EQ(puffs, (std::vector<int>{2, 52, 102, 152}));
 }
 
 TEST_F(Blasts, AGhostCanisterTakesNoHits) {

@@ -104,6 +104,18 @@ TEST_F(TimerPanel, StartAtZeroDoesNothingAndMinusStopsAtZero) {
   EXPECT_TRUE(battle::exists_named(w(), "o_TimerC4Base"));
 }
 
+// Plus counts up to 100000 and no further.
+TEST_F(TimerPanel, PlusStopsAtItsLimit) {
+  set(*charge, "TimerAmount", 99999);
+  const int clicks = sounds("snd_placement");
+  level.tap(kPlusX, kRowY);
+  EXPECT_EQ(field(*charge, "TimerAmount"), 100000);
+  EXPECT_EQ(sounds("snd_placement"), clicks + 1);
+  level.tap(kPlusX, kRowY);
+  EXPECT_EQ(field(*charge, "TimerAmount"), 100000);
+  EXPECT_EQ(sounds("snd_placement"), clicks + 1) << "a refused tap is silent";
+}
+
 TEST_F(TimerPanel, SetToOneItBlowsTwoFramesAfterStart) {
   level.tap(kPlusX, kRowY);
   const eng::Id id = charge->id();

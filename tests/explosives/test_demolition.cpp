@@ -208,4 +208,28 @@ TEST_F(FireTrail, AnEmptyShooterAtTheEndOfAWireBlowsTwoFramesAfterTheFireReaches
   EXPECT_EQ(frames_until_gone(shooter->id(), 20), 3);
 }
 
+// A heap lit once: caught at once (the burning frame), glowing from the
+// next frame, and smoke where it lay 41 frames after it caught.
+TEST_F(Demolition, AHeapCaughtGlowsFromTheNextFrameAndTurnsToSmokeFortyOneFramesOn) {
+  eng::Instance* powder = put("object_it_GunPowder", gx(), gy());
+  level.step();
+  const eng::Id id = powder->id();
+  static_cast<items::object_it_GunPowder*>(powder)->catch_fire();
+  EXPECT_EQ(powder->image_index, 2);
+  EXPECT_EQ(powder->image_speed, 0);
+  level.step();
+  EXPECT_GT(powder->image_speed, 0) << "glowing";
+  const int smoke_before = static_cast<int>(battle::all_named(w(), "o_smoke01").size());
+  level.step(39);
+  ASSERT_FALSE(gone(id)) << "40 frames on";
+  level.step();
+  EXPECT_TRUE(gone(id));
+  int smoke_there = 0;
+  for (eng::Instance* s : battle::all_named(w(), "o_smoke01")) {
+    smoke_there += s->xstart == gx() && s->ystart == gy();
+  }
+  EXPECT_EQ(smoke_there, 1);
+  EXPECT_EQ(static_cast<int>(battle::all_named(w(), "o_smoke01").size()), smoke_before + 1);
+}
+
 }  // namespace

@@ -122,6 +122,39 @@ TEST_F(Units, AmmunitionBelowItsUnitLightsTheCellButMakesNoGhost) {
   EXPECT_EQ(selected()->mach_ammomade, 0);
 }
 
+// One short of a unit there is no ghost; a unit exactly makes one, and
+// PLACE leaves the soldier with none.
+class UnitBound : public Inventory, public ::testing::WithParamInterface<const char*> {
+ protected:
+  const ItemKind& kind() { return *inventory::find_kind(GetParam()); }
+};
+
+TEST_P(UnitBound, OneShortMakesNoGhostAndExactlyAUnitIsDroppedWhole) {
+  const ItemKind& k = kind();
+  if (!placeable_registered(k)) GTEST_SKIP() << k.placed_object << " not in the game";
+  k.count_of(*selected()) = k.unit - 1;
+  choose(k.name);
+  step(3);
+  EXPECT_TRUE(objects(k).empty()) << "one short";
+  EXPECT_FALSE(place_shown());
+  close_inventory();
+  step(2);
+
+  k.count_of(*selected()) = k.unit;
+  choose(k.name);
+  step();
+  ASSERT_EQ(ghosts(k).size(), 1u);
+  ASSERT_TRUE(place_shown());
+  press(kPlaceX, kPlaceY);
+  EXPECT_EQ(k.count_of(*selected()), 0);
+  EXPECT_TRUE(ghosts(k).empty());
+  EXPECT_EQ(objects(k).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inventory, UnitBound,
+                         ::testing::Values("AssaultAmmo", "HandAmmo", "ShotAmmo", "SniperAmmo",
+                                           "Cash"));
+
 TEST_F(Units, PlaceRefusesWhenTheCountFellBelowTheUnitAfterTheButtonsCame) {
   const ItemKind& k = *inventory::find_kind("AssaultAmmo");
   if (!placeable_registered(k)) GTEST_SKIP() << "no ammunition pack in the game";

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(PageAndScroll, HeldOnAButton,
                                                       "object_inv", "page"},
                                            HeldButton{"object_inv_scrollup", kUpX, kUpY,
                                                       "object_inv_frame", "scrollnumber"}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& row) { return std::string(row.param.button); });
 
 TEST_F(Panel, ScrollingMovesTheColumnWithinItsSixStepsAndAPageChangeReturnsItToTheTop) {
   open_inventory();

@@ -6,6 +6,7 @@
 
 #include "battle/effects/effects.h"
 #include "engine/core/geometry.h"
+#include "engine/exact_gap.h"
 #include "kind_table.h"
 #include "placed_fixture.h"
 
@@ -281,14 +282,21 @@ TEST_F(Placing, ATurretBodyIsTouchedWithinTwentyWhileNothingIsSelected) {
   eng::Instance* body = w().get(id);
   ASSERT_EQ(body->kind_name(), "o_item_turbody");
   open_inventory();
-  const eng::Box r = ring()->bbox();
-  body->move_to(r.right + 19.5 + (body->x - body->bbox().left), ring()->y);
+  body->move_to(body->x, ring()->y);
+  exact_gap::put_at_gap(*body, *ring(), 19.5);
   level.step();
   EXPECT_EQ(field(*body, "touched"), 0) << "a cell is still selected";
   level.globals().itemselected = 0;
+  exact_gap::put_at_gap(*body, *ring(), 20);
   level.step();
-  EXPECT_EQ(field(*body, "touched"), 1);
-  body->move_to(r.right + 20.5 + (body->x - body->bbox().left), ring()->y);
+  EXPECT_EQ(field(*body, "touched"), 0) << "a gap of exactly 20 does not set it";
+  exact_gap::put_at_gap(*body, *ring(), 19.5);
+  level.step();
+  ASSERT_EQ(field(*body, "touched"), 1);
+  exact_gap::put_at_gap(*body, *ring(), 20);
+  level.step();
+  EXPECT_EQ(field(*body, "touched"), 1) << "nor clear it";
+  exact_gap::put_at_gap(*body, *ring(), 20.5);
   level.step();
   EXPECT_EQ(field(*body, "touched"), 0);
 }

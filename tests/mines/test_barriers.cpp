@@ -3,6 +3,8 @@
 // 0, and the harm that spikes and barbed wire do back.
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "battle/effects/blast_effects.h"
 #include "battle/effects/combat_effects.h"
@@ -117,6 +119,51 @@ INSTANTIATE_TEST_SUITE_P(Barriers, Bands,
                                            BandCase{"o_it_woodwall", 30, 4},
                                            BandCase{"o_it_cemwall", 25, 3},
                                            BandCase{"o_it_cemwall", 20, 4}));
+
+// Every band of every look, at both its ends: a band holds its upper bound
+// and leaves its lower one to the next frame. `lower` lists each frame's
+// lower bound, frame 0 first.
+struct LookCase {
+  const char* kind;
+  std::vector<double> lower;
+  double worn_by_itself = 0;  // the wood spike wears itself in its own event
+};
+
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.kind; }
+
+class Looks : public Barriers, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(Looks, EachBandHoldsItsUpperBoundAndNotItsLower) {
+  const LookCase& c = GetParam();
+  eng::Instance* b = w().create(eng::Kinds::find(c.kind), 500, 500);
+  battle::set_field_named(*b, "placed", 1);  // a wing or a leaf has no such field
+  const auto frame_at = [&](double life) {
+    battle::set_field_named(*b, "life", life + c.worn_by_itself);
+    b->alarm[0] = 1;
+    step();
+    return b->image_index;
+  };
+  EXPECT_EQ(frame_at(100), 0);
+  for (size_t k = 0; k < c.lower.size(); ++k) {
+    const double bound = c.lower[k];
+    EXPECT_EQ(frame_at(bound + 0.001), k) << "just above " << bound;
+    if (bound > 0) {
+      EXPECT_EQ(frame_at(bound), k + 1) << "at " << bound;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Barriers, Looks,
+    ::testing::Values(LookCase{"object_item_woodspike", {90, 80, 60, 40, 20, 10, 0}, 0.7},
+                      LookCase{"object_item_barbedfence", {90, 80, 60, 40, 20, 10, 0}},
+                      LookCase{"object_item_wirefence", {90, 70, 50, 40, 20, 0}},
+                      LookCase{"o_it_brick", {90, 80, 60, 40, 20, 0}},
+                      LookCase{"o_it_woodwall", {90, 70, 50, 30, 0}},
+                      LookCase{"o_it_cemwall", {90, 70, 50, 20, 0}},
+                      LookCase{"o_it_metgatepart", {90, 80, 60, 40, 20, 0}},
+                      LookCase{"o_it_metdoorpart", {90, 80, 60, 40, 20, 0}}),
+    [](const auto& row) { return std::string(row.param.kind); });
 
 TEST_F(Barriers, TwoPressedSpikesCutAZombieWithASpikeAheadOfItTwice) {
   eng::Instance* a = placed("object_item_woodspike", 500, 500);

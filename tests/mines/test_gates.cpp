@@ -284,7 +284,7 @@ TEST_P(WorkingTheDoor, AZombieOrAnotherSoldierInTheSwingStillHoldsTheLeaf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, WorkingTheDoor, ::testing::Values(0.0, 65.0, 180.0),
-                         [](const auto& info) { return std::to_string(int(info.param)); });
+                         [](const auto& row) { return std::to_string(int(row.param)); });
 
 TEST_F(Gates, APressedLeafWearsItsDoorAsMuchAndItsEndTakesTheDoor) {
   o_it_metdoor* d = door(800, 800);

@@ -32,6 +32,9 @@ const std::vector<Row>& rows() {
       {"WoodSpike", {{"life", 100}}, "TAKE REPAIR DESTROY", "TAKE", 1, 0, false, 8},
       {"CementWall", {{"life", 99.5}}, "TAKE REPAIR DESTROY", "TAKE", 0, 0, true, 5},
       {"CementWall", {{"life", 51}}, "TAKE REPAIR DESTROY", "REPAIR", 0, 0, true, 9, 1, 0, 100},
+      // REPAIR mends over 50 and under 100: just inside both ends.
+      {"CementWall", {{"life", 50.5}}, "TAKE REPAIR DESTROY", "REPAIR", 0, 0, true, 9, 1, 0, 100},
+      {"CementWall", {{"life", 99.5}}, "TAKE REPAIR DESTROY", "REPAIR", 0, 0, true, 9, 1, 0, 100},
       {"CementWall", {{"life", 50}}, "TAKE REPAIR DESTROY", "REPAIR", 0, 0, true, 6, 1, 1, 50},
       {"CementWall", {{"life", 50}}, "TAKE REPAIR DESTROY", "REPAIR", 0, 0, true, 0, 0, 0, 50},
       {"CementWall", {{"life", 80}}, "TAKE REPAIR DESTROY", "REPAIR", 0, 0, true, 20, 0, 0, 80},

@@ -118,6 +118,39 @@ TEST_F(Parts, OfThreeRemoteChargesOnlyTheLastPlacedIsMarked) {
   EXPECT_TRUE(w().get(one->id()) && w().get(two->id()));
 }
 
+// The C4 button stays while any remote charge is left: taking back the last
+// one placed leaves it to blow the one before, and only the last charge,
+// taken or destroyed, takes the button with it.
+TEST_F(Parts, TheC4ButtonStaysWhileAnyRemoteChargeIsLeft) {
+  const ItemKind& k = kind("C4");
+  k.count_of(*selected()) = 0;
+  eng::Instance* one = place(k, {{"C4_number", 1}});
+  if (!one) GTEST_SKIP() << missing_ << " is not in the game yet";
+  const eng::Id first = one->id(), second = place(k, {{"C4_number", 2}})->id(),
+                third = place(k, {{"C4_number", 3}})->id();
+  ASSERT_TRUE(shown("o_C4_Button"));
+  open_inventory();
+  step();
+  press_button(kTakeX, kTakeY);
+  ASSERT_EQ(w().get(third), nullptr);
+  EXPECT_EQ(k.count_of(*selected()), 1);
+  EXPECT_TRUE(shown("o_C4_Button")) << "two charges are left";
+
+  close_inventory();
+  press_button(300, 496);  // the C4 button
+  step();
+  EXPECT_EQ(w().get(second), nullptr) << "the tap blows the one placed before";
+  ASSERT_NE(w().get(first), nullptr);
+  EXPECT_TRUE(shown("o_C4_Button"));
+
+  open_inventory();
+  step(2);
+  ASSERT_EQ(offered(), "TAKE DESTROY");
+  press_button(kDestroyX, kDestroyY);
+  EXPECT_EQ(w().get(first), nullptr);
+  EXPECT_FALSE(shown("o_C4_Button")) << "it goes with the last charge";
+}
+
 // OPEN switches the gate once however long the finger stays; the next touch
 // switches it back.
 TEST_F(Parts, AFingerHeldOnOpenStartsTheGateOpeningOnceAndTheNextTouchClosesIt) {

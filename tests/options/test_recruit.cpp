@@ -3,6 +3,7 @@
 // squad's limit of ten.
 
 #include "battle/horde/citizen.h"
+#include "engine/exact_gap.h"
 #include "options_fixture.h"
 
 namespace options_test {
@@ -105,6 +106,42 @@ TEST_F(Recruit, WalkingTheRingAwayRemovesMarkerAndButton) {
   battle::object_sol_idle* s = selected();
   s->move_to(s->x + 100, s->y);
   step(2);
+  EXPECT_EQ(markers(), 0);
+  EXPECT_EQ(offered(), "");
+}
+
+// The reach is 40 px between the citizen's box and the ring's, 40 itself
+// included: within it the marker and RECRUIT come and stay, however far the
+// citizen's middle, where the marker stands, is from the ring.
+TEST_F(Recruit, ACitizenFortyFromTheRingKeepsHisMarkerAndOneFartherGetsNone) {
+  exact_gap::put_at_gap(*man, *ring(), 40.5);
+  open_inventory();
+  step(3);
+  EXPECT_EQ(markers(), 0);
+  exact_gap::put_at_gap(*man, *ring(), 40);
+  step();
+  const eng::Instance* marked = marker();
+  ASSERT_NE(marked, nullptr);
+  const eng::Id id = marked->id();
+  step(8);
+  EXPECT_EQ(markers(), 1);
+  EXPECT_EQ(marker()->id(), id) << "the same marker, grown";
+  EXPECT_EQ(offered(), "RECRUIT");
+}
+
+TEST_F(Recruit, TheMarkerGoesOnceTheRingIsMoreThanFortyFromTheCitizen) {
+  open_inventory();
+  step(8);
+  ASSERT_EQ(offered(), "RECRUIT");
+  battle::object_sol_idle* s = selected();
+  const auto ring_at = [&](double gap) {
+    exact_gap::put_at_gap(*ring(), *man, gap, exact_gap::Side::kLeft);
+    s->move_to(ring()->x, ring()->y);  // the ring stays on him
+    step();
+  };
+  ring_at(40);
+  EXPECT_EQ(markers(), 1);
+  ring_at(40.5);
   EXPECT_EQ(markers(), 0);
   EXPECT_EQ(offered(), "");
 }

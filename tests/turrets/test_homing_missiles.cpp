@@ -1,7 +1,11 @@
 // The homing missile: it finds a zombie that walks, bursts on it into a mine
 // blast area, and vanishes when no zombie is left.
 
+#include "battle/horde/zombie_ai.h"
+#include "battle/rules/items_control.h"
 #include "battle/rules/placed_stubs.h"
+#include "engine/core/rooms.h"
+#include "engine/exact_gap.h"
 #include "items/turrets/turret_projectiles.h"
 #include "turret_fixture.h"
 
@@ -50,5 +54,47 @@ TEST_F(Turrets, MissilesVanishWhenTheLastZombieIsGone) {
   EXPECT_EQ(count("o_homammo"), 0);
   EXPECT_FALSE(w().exists<battle::o_mineradius>()) << "quietly, without a blast";
 }
+
+// A missile seeks a zombie whose box lies under 2000 px from its own, and
+// flies straight on at 20 when the zombie is over 2000 away; at exactly 2000
+// it does neither. A long bare field, a zombie standing due east.
+struct SeekCase {
+  double gap;
+  double targetmade;
+  double speed;
+};
+
+void PrintTo(const SeekCase& c, std::ostream* os) { *os << "at " << c.gap; }
+
+class Seeking : public ::testing::TestWithParam<SeekCase> {
+ protected:
+  void SetUp() override {
+    game::register_game();
+    eng::Rooms::add(
+        {.name = "long_field", .width = 3000, .height = 400, .build = [](eng::World& w) {
+           w.create<battle::o_zcontroller>(0, 0);
+           w.create<battle::o_items_control>(0, 0);
+         }});
+    level = std::make_unique<level_test::Level>(false);
+    level->w().start(eng::Rooms::find("long_field"));
+  }
+  std::unique_ptr<level_test::Level> level;
+};
+
+TEST_P(Seeking, ItSeeksUnder2000FliesStraightOver2000AndAtExactly2000DoesNeither) {
+  const SeekCase& c = GetParam();
+  eng::World& w = level->w();
+  auto* missile = w.create<items::o_homammo>(100, 200);
+  auto* z = w.create<battle::o_z01_idle>(2500, 200);
+  z->state = "Standing";
+  exact_gap::put_at_gap(*z, *missile, c.gap);
+  level->step();
+  EXPECT_EQ(missile->targetmade, c.targetmade);
+  EXPECT_EQ(missile->speed(), c.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turrets, Seeking,
+                         ::testing::Values(SeekCase{1999.5, 1, 3}, SeekCase{2000, 0, 3},
+                                           SeekCase{2000.5, 0, 20}));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "battle/effects/effects.h"
 #include "battle/level/level_fixtures.h"
 #include "battle/rules/placed_stubs.h"
+#include "engine/exact_gap.h"
 #include "turret_fixture.h"
 
 namespace {
@@ -31,6 +32,9 @@ constexpr Kind kKinds[] = {
     {"object_item_arrturrent", "o_arrammo", 300, 30, 200, 3},
     {"object_item_homturrent", "o_homammo", 400, 90, 100, 0},
 };
+
+// The yard east of the house, open for 1000 px southward.
+constexpr double kOpenX = 1000, kOpenY = 300;
 
 class EveryRotating : public Turrets, public ::testing::WithParamInterface<Kind> {};
 
@@ -92,17 +96,35 @@ TEST_P(EveryRotating, HeadsHoldTheirFireInThePreparationPhaseAndKeepSweeping) {
   EXPECT_EQ(head->ammo, k.rounds);
 }
 
-// Exactly R away by box is not within range: the head sweeps.
-TEST_P(EveryRotating, AZombieExactlyRAwayIsOutOfRange) {
+// The range is the gap between the boxes, R itself excluded. Exactly R
+// away the head sweeps with its timer cancelled; a pixel nearer it stands,
+// its timer runs and it fires; and a zombie that steps back out to exactly
+// R as the timer runs out is not shot at. (The zombie stands below the head:
+// the boxes' upright edges lie on whole pixels, so the gap can be R exactly.)
+TEST_P(EveryRotating, TheRangeEndsJustShortOfR) {
   const Kind& k = GetParam();
   open_gates();
-  items::TurretHead* head = rotating(k.ghost);
-  battle::o_z01_idle* z = target(kX + 600, kY);
-  z->move_to(z->x - (eng::World::distance(*head, *z) - k.range), kY);
-  ASSERT_NEAR(eng::World::distance(*head, *z), k.range, 1e-9);
+  items::TurretHead* head = rotating(k.ghost, kOpenX, kOpenY);
+  battle::o_z01_idle* z = target(kOpenX, kOpenY + 600);
+  exact_gap::put_at_gap(*z, *head, k.range, exact_gap::Side::kBelow);
   step(k.period + 2);
   EXPECT_EQ(head->ammo, k.rounds);
-  EXPECT_NEAR(head->image_angle, k.period + 2, 1e-9);
+  EXPECT_NEAR(head->image_angle, k.period + 2, 1e-9) << "sweeping";
+  EXPECT_EQ(head->alarm[items::TurretHead::kFireTimer], -1);
+
+  exact_gap::put_at_gap(*z, *head, k.range - 1, exact_gap::Side::kBelow);
+  step();
+  const double still = head->image_angle;
+  ASSERT_TRUE(
+      level.step_until([&] { return head->alarm[items::TurretHead::kFireTimer] == 1; }, k.period));
+  EXPECT_EQ(head->image_angle, still) << "standing while in range";
+  exact_gap::put_at_gap(*z, *head, k.range, exact_gap::Side::kBelow);
+  step();
+  EXPECT_EQ(head->ammo, k.rounds) << "out of range when its timer ran out";
+
+  exact_gap::put_at_gap(*z, *head, k.range - 1, exact_gap::Side::kBelow);
+  step(k.period + 1);
+  EXPECT_EQ(head->ammo, k.rounds - 1) << "a pixel inside, it fires";
 }
 
 TEST_P(EveryRotating, ADryHeadBlowsUpWithItsBodyWhenAZombieComesWithinRange) {
