@@ -65,8 +65,9 @@ void scr_load(eng::World& world) {
   if (!read_top_level(r)) return;
   if (!read_soldiers(r)) return;
   read_placed(r);
-  read_zombies(r);
+  const int zombies = read_zombies(r);
   read_citizens(r);
+  if (r.no_gaps()) day_adds_up(r, zombies);
 }
 
 namespace {

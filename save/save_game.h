@@ -29,10 +29,12 @@ void scr_save(eng::World& world);
 // Restores the game from the day file and the save file; acts only while no
 // select ring exists. A failed check shows "Error 63" and ends the game at
 // once: nothing more is created and the files stay as they are. It fails for
-// a tampered value, a save file that holds no game (see read_top_level) or is
-// larger than any game writes, and a file that is there but cannot be read
-// (a day file that gives no day, a folder, a FIFO, a file the system will not
-// open), which the player is also told of.
+// a tampered value, a value that is no number, a save file that holds no game
+// (see read_top_level), one with a gap in a kind's sections (Reader::no_gaps)
+// or a day that could never end (day_adds_up), one larger than any game
+// writes, and a file that is there but cannot be read (a day file that gives
+// no day, a folder, a FIFO, a file the system will not open), which the
+// player is also told of.
 void scr_load(eng::World& world);
 
 // Rewrites only the soldiers' sections of the existing save file (the slot

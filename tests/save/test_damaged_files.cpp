@@ -1,8 +1,9 @@
 // Save and day files damaged by hand or by the disk: a file that holds no
-// game, one larger than any game writes, and files the system will not give
-// the game to read all end it with "Error 63" and stay as they were, instead
-// of loading a level in which nothing can ever happen. A missing save file is
-// a new game.
+// game, one cut short or with a section lost, one with a number that cannot
+// be read, one larger than any game writes, and files the system will not
+// give the game to read all end it with "Error 63" and stay as they were,
+// instead of loading a level in which nothing can ever happen or that has
+// silently lost part of the colony. A missing save file is a new game.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <random>
 
+#include "battle/rules/named_kinds.h"
 #include "battle/squad/select_ring.h"
 #include "engine/files/atomic_file.h"
 #include "prepared_games.h"
@@ -45,6 +47,27 @@ std::string with_value(const std::string& text, const std::string& section, cons
   return text;
 }
 
+// The text with `from` (which it must hold) replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+std::string without_section(const std::string& text, const std::string& name) {
+  const size_t at = text.find("[" + name + "]\n");
+  EXPECT_NE(at, std::string::npos) << name;
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + text.substr(text.find("\n[", at) + 1);
+}
+
+// The text cut short `into` bytes past the start of `from`.
+std::string cut_at(const std::string& text, const std::string& from, size_t into = 0) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.substr(0, at + into);
+}
+
 std::string random_bytes(size_t n) {
   std::mt19937 gen(63);
   std::string out(n, '\0');
@@ -56,6 +79,18 @@ std::string random_bytes(size_t n) {
 std::unique_ptr<eng::World> loaded(const Folder& folder) {
   auto w = enter_level(folder.dir());
   w->run_frame();
+  return w;
+}
+
+// Enters the level on a folder of its own holding `save` and `day`, which the
+// load must leave as they were.
+std::unique_ptr<eng::World> loaded_unchanged(const std::string& save, const std::string& day) {
+  Folder folder;
+  write_bytes(folder.save_file(), save);
+  write_bytes(folder.day_file(), day);
+  auto w = loaded(folder);
+  EXPECT_EQ(bytes_of(folder.save_file()), save);
+  EXPECT_EQ(bytes_of(folder.day_file()), day);
   return w;
 }
 
@@ -91,14 +126,51 @@ TEST(DamagedSaveFile, AFileThatHoldsNoGameFailsTheCheckAndStaysAsItWas) {
   }
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
-    Folder folder;
-    write_bytes(folder.save_file(), bytes);
-    write_bytes(folder.day_file(), game.day_bytes);
-    auto w = loaded(folder);
-    expect_refused_once(*w);
-    EXPECT_EQ(bytes_of(folder.save_file()), bytes);
-    EXPECT_EQ(bytes_of(folder.day_file()), game.day_bytes);
+    expect_refused_once(*loaded_unchanged(bytes, game.day_bytes));
   }
+}
+
+// Copies of one real save from the fight, each damaged in its sections. Cut
+// short among the items or the zombies, it would bring back a day that no
+// kill can end; with a section lost, more than that section's instance; with
+// a number that cannot be read, 0 in its place. The files stay as they were.
+TEST(DamagedSaveFile, ACopyDamagedInItsSectionsFailsTheCheck) {
+  const SavedGame game = colony_in_fight(4);
+  const std::string& text = game.save_text;
+  const std::string first_mine = "100000100202020202111100", mine_x = "65654443222222";
+
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"cut inside the first mine's section", cut_at(text, "[" + first_mine + "]", 40)},
+      {"cut inside the sections of the zombies", cut_at(text, "[65455574522235]", 30)},
+      {"cut between two kinds of items", cut_at(text, "[10066100]")},
+      {"the first soldier's header flipped",
+       replaced(text, "[GARBAGEDUMP000000000230000091HG0]", "[GARBAGEDUMP000000000230000091HH0]")},
+      {"the last soldier's header flipped",
+       replaced(text, "[GARBAGEDUMP000000000230000091HG3]", "[GARBAGEDUMP000000000230000091HH3]")},
+      {"the first mine's header flipped",
+       replaced(text, "[" + first_mine + "]", "[100000100202020202111I00]")},
+      {"the first mine without its marker", without_key(text, first_mine, "888393932")},
+      {"the first mine's section lost", without_section(text, first_mine)},
+      {"a byte flipped in a section that thirteen kinds share",
+       replaced(text, "[10066100]", "[1006G100]")},
+  };
+  for (const std::string& x :
+       {std::string("1e400"), std::string("0x10"), std::string("260abc"), std::string(),
+        std::string("1,5"), std::string("12") + '\0' + "34", std::string(1000000, '7')}) {
+    cases.emplace_back("a mine's x of " + x.substr(0, 12), with_value(text, first_mine, mine_x, x));
+  }
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    auto w = loaded_unchanged(bytes, game.day_bytes);
+    EXPECT_EQ(w->journal().messages, std::vector<std::string>{"Error 63"});
+    EXPECT_TRUE(w->ended());
+  }
+
+  auto w = loaded_unchanged(game.save_text, game.day_bytes);
+  EXPECT_TRUE(w->journal().messages.empty()) << "the copy as it was saved loads";
+  EXPECT_EQ(w->count<object_sol_idle>(), 4);
+  EXPECT_EQ(battle::all_named(*w, "object_item_mine").size(), 2u);
+  EXPECT_EQ(w->count<o_z01_idle>(), 11);
 }
 
 TEST(DamagedSaveFile, AColonyWhoseSquadFellButWhoseCitizensLiveStillLoads) {
