@@ -30,7 +30,7 @@ bool DataDir::exists(std::string_view name) const {
     return it->second.has_value();
   }
   std::error_code ec;
-  return std::filesystem::is_regular_file(root_ / file_name(name), ec);
+  return std::filesystem::exists(root_ / file_name(name), ec);
 }
 
 bool DataDir::remove(std::string_view name) const {

@@ -28,7 +28,9 @@ class DataDir {
 
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path path(std::string_view name) const;  // creates the folder
-  // A regular file on disk, or a copy in memory.
+  // Something on disk under the name, or a copy in memory. A folder or a FIFO
+  // where the file should be counts: it is a file that cannot be read, not a
+  // missing one (a game must not start afresh over it).
   bool exists(std::string_view name) const;
   bool remove(std::string_view name) const;
 

@@ -222,27 +222,33 @@ TEST(DamagedSaveFile, AFileLargerThanAnyGameWritesIsRefusedUnread) {
   EXPECT_LT(game.save_text.size(), 100u * 1024);
 }
 
-// A folder or a FIFO where the day file should be: the load must neither
-// hang on the FIFO nor take the folder for a missing day file.
-TEST(DamagedDayFile, ADayFileThatCannotBeReadFailsTheCheckAndSaysWhy) {
+// A folder or a FIFO where the save file or the day file should be: the load
+// must neither hang on the FIFO nor take the folder for a missing file, which
+// would start a new game over the old one.
+TEST(UnreadableFile, AFolderOrAFifoInPlaceOfEitherFileFailsTheCheckAndSaysWhy) {
   const SavedGame game = colony_in_preparation(3);
-  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> makers = {
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
       {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
   };
-  for (const auto& [name, make] : cases) {
-    SCOPED_TRACE(name);
-    Folder folder;
-    write_bytes(folder.save_file(), game.save_text);
-    make(folder.day_file());
-    auto w = loaded(folder);
-    const auto& messages = w->journal().messages;
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_NE(messages[0].find(folder.day_file().string()), std::string::npos) << messages[0];
-    EXPECT_EQ(messages[1], "Error 63");
-    EXPECT_TRUE(w->ended());
-    EXPECT_FALSE(w->exists<object_sol_idle>());
-    EXPECT_EQ(bytes_of(folder.save_file()), game.save_text);
+  for (const bool day_file : {true, false}) {
+    for (const auto& [name, make] : makers) {
+      SCOPED_TRACE(name + (day_file ? " for the day file" : " for the save file"));
+      Folder folder;
+      const fs::path odd = day_file ? folder.day_file() : folder.save_file();
+      const fs::path kept = day_file ? folder.save_file() : folder.day_file();
+      const std::string& kept_bytes = day_file ? game.save_text : game.day_bytes;
+      write_bytes(kept, kept_bytes);
+      make(odd);
+      auto w = loaded(folder);
+      const auto& messages = w->journal().messages;
+      ASSERT_EQ(messages.size(), 2u);
+      EXPECT_NE(messages[0].find(odd.string()), std::string::npos) << messages[0];
+      EXPECT_EQ(messages[1], "Error 63");
+      EXPECT_TRUE(w->ended());
+      EXPECT_FALSE(w->exists<object_sol_idle>()) << "no new game either";
+      EXPECT_EQ(bytes_of(kept), kept_bytes);
+    }
   }
 }
 

@@ -149,7 +149,9 @@ TEST(UnwritableStorage, TheProgramGoesOnUnsavedInAReadOnlyFolder) {
                           folder, game);
 }
 
-// Save points that find no place to write, each made twice in one game.
+// Save points that find no place to write, each made twice in one game. (A
+// save file that is a folder or a FIFO is one the load cannot read: see the
+// damaged files.)
 TEST(UnwritableStorage, EachKindOfUnwritablePlaceIsToldOnceAndKeepsWhatIsThere) {
   struct Case {
     const char* name;
@@ -165,16 +167,6 @@ TEST(UnwritableStorage, EachKindOfUnwritablePlaceIsToldOnceAndKeepsWhatIsThere) 
        [](const Folder& f) {
          write_bytes(f.dir() / "file", "not a folder");
          return f.dir() / "file" / "colony";
-       }},
-      {"the save file is a folder",
-       [](const Folder& f) {
-         fs::create_directory(f.save_file());
-         return f.dir();
-       }},
-      {"the save file is a FIFO",
-       [](const Folder& f) {
-         EXPECT_EQ(::mkfifo(f.save_file().c_str(), 0644), 0);
-         return f.dir();
        }},
       {"the day file is a folder",
        [](const Folder& f) {
