@@ -12,12 +12,12 @@ namespace save {
 inline constexpr const char* kSaveFile = battle::kSaveFile;
 inline constexpr const char* kDayFile = "playerjoystick.dat";
 
-// Writes the whole game in progress: the day file, then the save file. Each
-// file is replaced atomically, so a failed or interrupted save leaves the
-// previous one whole; when the day file cannot be written the save file is
-// left as it was too, so the two always belong together. A save that the disk
-// refuses is told to the player once and kept in memory: the game plays on
-// from it, unsaved, rather than going back to the old files.
+// Writes the whole game in progress: the save file and the day file. Each
+// file is replaced atomically, and the two as a pair: when either cannot be
+// written both stay as they were, so the files on disk always belong
+// together (a full disk never leaves a day file advanced past its save). A
+// save that the disk refuses is told to the player once and kept in memory:
+// the game plays on from it, unsaved, rather than going back to the old files.
 //
 // Save points: the day card from day 2 on, the tap on the day-end card,
 // save-and-quit in the pause menu, and the slot machine when it opens.

@@ -20,6 +20,10 @@ inline constexpr std::size_t kLargestDayFile = std::size_t{64} << 10;
 // goes on from a copy in memory (see eng::DataDir), the file on disk stays as
 // it was, and the player is told once a game what failed and where.
 bool store_file(eng::World& world, std::string_view name, std::string_view bytes);
+// Writes the two files as a pair (see eng::DataDir::write_pair): when either
+// cannot be written the disk keeps both as they were, and the player is told.
+bool store_pair(eng::World& world, std::string_view first, std::string_view first_bytes,
+                std::string_view second, std::string_view second_bytes);
 // Keeps the file in memory only: the disk's copy must stay as it is, because
 // the file written before it did not reach the disk.
 void hold_file(eng::World& world, std::string_view name, std::string_view bytes);

@@ -39,6 +39,11 @@ class DataDir {
   // Writes the file atomically. When that fails the bytes are kept in memory
   // and false is returned, with `error` saying why.
   bool write(std::string_view name, std::string_view bytes, std::string* error = nullptr) const;
+  // Writes two files that belong together, as write_pair_atomic does: when
+  // that fails the disk keeps the old pair, and both new files are kept in
+  // memory.
+  bool write_pair(std::string_view first, std::string_view first_bytes, std::string_view second,
+                  std::string_view second_bytes, std::string* error = nullptr) const;
   // Keeps the bytes in memory only, leaving the file on disk as it is.
   void keep(std::string_view name, std::string_view bytes) const;
   // Whether the file is held in memory because the disk refused it.

@@ -138,6 +138,26 @@ TEST(UnwritableStorage, TheDayCycleGoesOnUnsavedAfterOneMessage) {
   expect_next_day_unsaved(run_in_process(folder.dir(), kDayEndToNextDay), folder, game);
 }
 
+// A disk with room for the small day file but not for the save: the save
+// points from the day's end to the next day's card all fail, and the disk
+// keeps the pair of files it had, never a day file moved on past its save.
+TEST(UnwritableStorage, ADiskWithRoomForTheDayFileOnlyKeepsTheOldPair) {
+  const SavedGame game = colony_at_days_end(2);
+  Folder folder;
+  game.put_into(folder);
+  eng::set_atomic_write_fault_on([](std::string_view stage, const fs::path& target) {
+    return stage == "write" && target.filename() == save::kSaveFile;
+  });
+  const json d = run_in_process(folder.dir(), kDayEndToNextDay);
+  eng::set_atomic_write_fault({});
+  expect_next_day_unsaved(d, folder, game);
+
+  auto again = enter_level(folder.dir());
+  again->run_frame();
+  EXPECT_EQ(again->first<o_daysystem>()->day, 2);
+  EXPECT_TRUE(again->exists<o_dayendcont>()) << "day 2's end, as saved";
+}
+
 TEST(UnwritableStorage, TheProgramGoesOnUnsavedInAReadOnlyFolder) {
   const SavedGame game = colony_at_days_end(2);
   Folder out("out");
