@@ -10,10 +10,13 @@ class World;
 
 namespace save {
 
-// The largest files the loader reads. A colony at its fullest saves about
-// 52 KB and a day file is under 100 bytes; anything far beyond is damaged,
-// and is refused before it is read.
-inline constexpr std::size_t kLargestSaveFile = std::size_t{16} << 20;
+// The largest files the loader reads. The largest colony that play builds
+// (ten soldiers, the most zombies ever alive, and the room filled with some
+// 2,200 placed items) saves about 435 KB, and a day file is under 100 bytes;
+// anything far beyond is damaged, and is refused before it is read. The
+// limit also bounds the frame that loads a file: one of many small sections
+// takes about two frames to read at this size.
+inline constexpr std::size_t kLargestSaveFile = std::size_t{1} << 20;
 inline constexpr std::size_t kLargestDayFile = std::size_t{64} << 10;
 
 // Writes the save file or the day file. When the disk refuses it, the game

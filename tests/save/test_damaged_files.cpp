@@ -17,6 +17,7 @@
 #include "battle/squad/select_ring.h"
 #include "engine/files/atomic_file.h"
 #include "prepared_games.h"
+#include "save/storage.h"
 
 namespace {
 
@@ -206,9 +207,17 @@ TEST(DamagedSaveFile, AMissingSaveFileIsANewGame) {
   EXPECT_EQ(w->count<o_man_idle>(), 4);
 }
 
+// A real game followed by tiny sections that no kind reads, `bytes` long.
+std::string with_unread_sections(const std::string& text, size_t bytes) {
+  std::string out = text;
+  out.reserve(bytes);
+  for (long i = 0; out.size() + 16 < bytes; ++i) out += "[x" + std::to_string(i) + "]\nk=1\n";
+  return out;
+}
+
 TEST(DamagedSaveFile, AFileLargerThanAnyGameWritesIsRefusedUnread) {
   const SavedGame game = colony_in_preparation(3);
-  for (const off_t size : {off_t{16} << 20 | 1, off_t{8} << 30}) {
+  for (const off_t size : {static_cast<off_t>(save::kLargestSaveFile) + 1, off_t{8} << 30}) {
     SCOPED_TRACE(size);
     Folder folder;
     write_bytes(folder.save_file(), game.save_text);  // a real game, then a sparse tail
@@ -218,8 +227,17 @@ TEST(DamagedSaveFile, AFileLargerThanAnyGameWritesIsRefusedUnread) {
     expect_refused_once(*w);
     EXPECT_EQ(fs::file_size(folder.save_file()), static_cast<uintmax_t>(size));
   }
-  // A real colony's file is far below the limit.
-  EXPECT_LT(game.save_text.size(), 100u * 1024);
+  // A million tiny sections would take seconds to read in one frame.
+  expect_refused_once(
+      *loaded_unchanged(with_unread_sections(game.save_text, 15u << 20), game.day_bytes));
+}
+
+TEST(DamagedSaveFile, AFileJustUnderTheLimitLoads) {
+  const SavedGame game = colony_in_preparation(3);
+  auto w = loaded_unchanged(with_unread_sections(game.save_text, save::kLargestSaveFile),
+                            game.day_bytes);
+  EXPECT_TRUE(w->journal().messages.empty());
+  EXPECT_EQ(w->count<object_sol_idle>(), 4);
 }
 
 // A folder or a FIFO where the save file or the day file should be: the load
