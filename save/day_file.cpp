@@ -45,14 +45,16 @@ std::optional<std::string> day_file_bytes(double day) {
   return eng::seal_map(map);
 }
 
+std::optional<std::string> sealed_day_file(eng::World& world, double day) {
+  auto bytes = day_file_bytes(day);
+  if (!bytes) report_unsaved(world, "the day file cannot be sealed");
+  return bytes;
+}
+
 bool write_day_file(eng::World& world, double day) {
   if (world.ending()) return false;
-  const auto bytes = day_file_bytes(day);
-  if (!bytes) {
-    report_unsaved(world, "the day file cannot be sealed");
-    return false;
-  }
-  return store_file(world, kDayFile, *bytes);
+  const auto bytes = sealed_day_file(world, day);
+  return bytes && store_file(world, kDayFile, *bytes);
 }
 
 }  // namespace save

@@ -24,6 +24,9 @@ DayRead read_day_file(eng::World& world, double& day);
 
 // The day file's bytes for `day`, or nullopt when they cannot be made.
 std::optional<std::string> day_file_bytes(double day);
+// The same, telling the player when they cannot be made (the game is then
+// no longer saved).
+std::optional<std::string> sealed_day_file(eng::World& world, double day);
 
 // Replaces the day file with one holding `day`, atomically: a failed write
 // leaves the old file whole (and the new one in memory for this game, the

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/files/ini.h"
 #include "save/save_game.h"
@@ -30,7 +32,8 @@ class Reader {
 
   eng::World& world() const { return world_; }
   const eng::Ini& ini() const { return ini_; }
-  // A key's number; a missing key reads as 0. A number that no state of the
+  // A key's number; a missing key reads as 0. A value that is not a number
+  // (the writers only ever write numbers) or a number that no state of the
   // game holds marks the file as damaged: it fails the run and reads as 0.
   // real() takes game values (counts, cash, counters) up to kLargestValue,
   // place() positions, frames, angles, directions and speeds up to
@@ -40,10 +43,8 @@ class Reader {
   // A top-level value that every save writes: a key that is missing or holds
   // no number means the file holds no game, which fails the run (read as 0).
   double required(std::string_view section, std::string_view key, double largest);
-  // A stored check value, as written: only compared, so any number will do.
-  double stored(std::string_view section, std::string_view key) const {
-    return ini_.read_real(section, key, 0);
-  }
+  // A stored check value: only compared, so any finite number will do.
+  double stored(std::string_view section, std::string_view key);
   bool has(std::string_view section, std::string_view key) const {
     return ini_.key_exists(section, key);
   }
@@ -57,13 +58,29 @@ class Reader {
   void fail();
   bool failed() const { return failed_; }
 
+  // A kind's sections are numbered from 0 without gaps, and its reading ends
+  // at the first index whose section lacks the kind's marker key. Each reader
+  // tells where its kind ended: `index` is the number of instances read. A
+  // kind whose instances stand in sections of several prefixes names each;
+  // an empty marker then means any section of that prefix and index.
+  void kind_ended(std::string_view prefix, std::string_view marker, int index);
+  // Once every kind was read: a section of a kind at or past the index where
+  // its reading ended is a gap in the kind's sections, left by a section
+  // that was lost or damaged, and fails the run. Returns whether it holds.
+  bool no_gaps();
+
  private:
+  struct KindEnd {
+    std::string prefix, marker;
+    int index;
+  };
   double bounded(std::string_view section, std::string_view key, double largest);
 
   eng::World& world_;
   const eng::Ini& ini_;
   double default_x_, default_y_;
   bool failed_ = false;
+  std::vector<KindEnd> ends_;
 };
 
 }  // namespace save

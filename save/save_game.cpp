@@ -23,13 +23,16 @@ void scr_save(eng::World& world) {
   write_placed(world, ini);
   write_zombies(world, ini);
   write_citizens(world, ini);
-  // The save file on disk stays with the day file on disk: when the day file
-  // did not reach the disk, neither does the save file.
-  if (!write_day_file(world, days ? days->day : 0)) {
+  // The save file on disk stays with the day file on disk: both are written
+  // as a pair, or neither is. The save file goes first, as in the rewards
+  // room, so that a crash between the two leaves the new save with the day
+  // file of before, which plays a day again rather than skipping one.
+  const std::optional<std::string> day_bytes = sealed_day_file(world, days ? days->day : 0);
+  if (!day_bytes) {
     hold_file(world, kSaveFile, ini.text());
     return;
   }
-  store_file(world, kSaveFile, ini.text());
+  store_pair(world, kSaveFile, ini.text(), kDayFile, *day_bytes);
 }
 
 void scr_load(eng::World& world) {
@@ -65,8 +68,9 @@ void scr_load(eng::World& world) {
   if (!read_top_level(r)) return;
   if (!read_soldiers(r)) return;
   read_placed(r);
-  read_zombies(r);
+  const int zombies = read_zombies(r);
   read_citizens(r);
+  if (r.no_gaps()) day_adds_up(r, zombies);
 }
 
 namespace {

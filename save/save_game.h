@@ -12,12 +12,12 @@ namespace save {
 inline constexpr const char* kSaveFile = battle::kSaveFile;
 inline constexpr const char* kDayFile = "playerjoystick.dat";
 
-// Writes the whole game in progress: the day file, then the save file. Each
-// file is replaced atomically, so a failed or interrupted save leaves the
-// previous one whole; when the day file cannot be written the save file is
-// left as it was too, so the two always belong together. A save that the disk
-// refuses is told to the player once and kept in memory: the game plays on
-// from it, unsaved, rather than going back to the old files.
+// Writes the whole game in progress: the save file and the day file. Each
+// file is replaced atomically, and the two as a pair: when either cannot be
+// written both stay as they were, so the files on disk always belong
+// together (a full disk never leaves a day file advanced past its save). A
+// save that the disk refuses is told to the player once and kept in memory:
+// the game plays on from it, unsaved, rather than going back to the old files.
 //
 // Save points: the day card from day 2 on, the tap on the day-end card,
 // save-and-quit in the pause menu, and the slot machine when it opens.
@@ -29,10 +29,12 @@ void scr_save(eng::World& world);
 // Restores the game from the day file and the save file; acts only while no
 // select ring exists. A failed check shows "Error 63" and ends the game at
 // once: nothing more is created and the files stay as they are. It fails for
-// a tampered value, a save file that holds no game (see read_top_level) or is
-// larger than any game writes, and a file that is there but cannot be read
-// (a day file that gives no day, a folder, a FIFO, a file the system will not
-// open), which the player is also told of.
+// a tampered value, a value that is no number, a save file that holds no game
+// (see read_top_level), one with a gap in a kind's sections (Reader::no_gaps)
+// or a day that could never end (day_adds_up), one larger than any game
+// writes, and a file that is there but cannot be read (a day file that gives
+// no day, a folder, a FIFO, a file the system will not open), which the
+// player is also told of.
 void scr_load(eng::World& world);
 
 // Rewrites only the soldiers' sections of the existing save file (the slot

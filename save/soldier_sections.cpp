@@ -205,9 +205,13 @@ void remove_soldiers_from(eng::Ini& ini, int first_index) {
 }
 
 bool read_soldiers(Reader& r) {
-  for (int index = 0; r.has(section_name(kMain, index), kMarker); ++index) {
+  int index = 0;
+  for (; r.has(section_name(kMain, index), kMarker); ++index) {
     if (!read_one(r, index)) return false;
   }
+  // Every soldier has a section of each prefix, so any of them past the last
+  // soldier read is one whose main section was lost or damaged.
+  for (const char* prefix : kAllPrefixes) r.kind_ended(prefix, "", index);
   return true;
 }
 

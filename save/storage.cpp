@@ -12,6 +12,14 @@ bool store_file(eng::World& world, std::string_view name, std::string_view bytes
   return false;
 }
 
+bool store_pair(eng::World& world, std::string_view first, std::string_view first_bytes,
+                std::string_view second, std::string_view second_bytes) {
+  std::string why;
+  if (world.files().write_pair(first, first_bytes, second, second_bytes, &why)) return true;
+  report_unsaved(world, why);
+  return false;
+}
+
 void hold_file(eng::World& world, std::string_view name, std::string_view bytes) {
   world.files().keep(name, bytes);
 }

@@ -194,6 +194,24 @@ bool read_top_level(Reader& r) {
   return !r.failed();
 }
 
+// A day under way ends with its last kill, so the zombies still to fall
+// (`fullz`) cannot be more than the zombies in the colony and those still to
+// come: otherwise no kill is left to end the day. No game saves that (a zombie
+// that leaves the room still counts down the day, and a fallen soldier is
+// saved as the zombie he becomes), so it is a file that lost zombies, cut
+// short or damaged, and it fails the check like any damaged file. Failing it
+// was chosen over letting the day end with zombies still counted: every file
+// the game writes adds up and loads as before, the day's rules stay as they
+// are, and the check runs once the zombies are read, in the load's own order.
+bool day_adds_up(Reader& r, int zombies) {
+  const battle::o_daysystem* days = r.world().first<battle::o_daysystem>();
+  if (r.failed()) return false;
+  if (!days || battle::globals(r.world()).newday != 1 || days->zcreated != 1) return true;
+  if (days->fullz <= zombies + days->zcreate) return true;
+  r.fail();
+  return false;
+}
+
 void mark_new_day(eng::Ini& ini) {
   put(ini, kNewDay, 1);
   if (ini.key_exists(kDayEndX.section, kDayEndX.key)) {

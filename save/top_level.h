@@ -23,6 +23,10 @@ void write_top_level(eng::World& world, eng::Ini& ini);
 // from, or when it says a day is under way but holds no instance at all.
 bool read_top_level(Reader& r);
 
+// Whether the day read from the top level can still end once `zombies` were
+// made from the file; fails the run when it cannot (see the definition).
+bool day_adds_up(Reader& r, int zombies);
+
 // Marks a new day in a file: a day in progress, and no day-end card to bring
 // back. Nothing else of the file changes.
 void mark_new_day(eng::Ini& ini);

@@ -120,12 +120,16 @@ void write_zombies(eng::World& w, eng::Ini& ini) {
   }
 }
 
-void read_zombies(Reader& r) {
-  for (int index = 0; !r.failed(); ++index) {
+int read_zombies(Reader& r) {
+  int index = 0;
+  for (; !r.failed(); ++index) {
     const std::string s = section_name(kZombiePrefix, index);
-    if (!r.has(s, zk::kMarker)) return;
+    if (!r.has(s, zk::kMarker)) {
+      r.kind_ended(kZombiePrefix, zk::kMarker, index);
+      break;
+    }
     const double x = r.place(s, zk::kX), y = r.place(s, zk::kY);
-    if (r.failed()) return;
+    if (r.failed()) break;
     auto* z = r.world().create<o_z01_idle>(x, y);
     z->act = r.real(s, zk::kAct);
     z->homtarg = r.real(s, zk::kHomtarg);
@@ -146,6 +150,7 @@ void read_zombies(Reader& r) {
     z->attnpc = r.real(s, zk::kAttnpc);
     z->gogoal = r.real(s, zk::kGogoal);
   }
+  return index;
 }
 
 void write_citizens(eng::World& w, eng::Ini& ini) {
@@ -163,7 +168,10 @@ void write_citizens(eng::World& w, eng::Ini& ini) {
 void read_citizens(Reader& r) {
   for (int index = 0; !r.failed(); ++index) {
     const std::string s = section_name(kCitizenPrefix, index);
-    if (!r.has(s, ck::kMarker)) return;
+    if (!r.has(s, ck::kMarker)) {
+      r.kind_ended(kCitizenPrefix, ck::kMarker, index);
+      return;
+    }
     const double x = r.place(s, ck::kX), y = r.place(s, ck::kY);
     if (r.failed()) return;
     auto* c = r.world().create<o_man_idle>(x, y);

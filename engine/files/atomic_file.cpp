@@ -20,16 +20,16 @@ namespace {
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
 std::mutex fault_mutex;
-std::function<bool(std::string_view)> write_fault;
+std::function<bool(std::string_view, const std::filesystem::path&)> write_fault;
 std::function<int(const std::filesystem::path&)> read_fault;
 
-bool fault_at(std::string_view stage) {
-  std::function<bool(std::string_view)> hook;
+bool fault_at(std::string_view stage, const std::filesystem::path& target) {
+  std::function<bool(std::string_view, const std::filesystem::path&)> hook;
   {
     std::lock_guard lock(fault_mutex);
     hook = write_fault;
   }
-  return hook && hook(stage);
+  return hook && hook(stage, target);
 }
 
 int injected_read_error(const std::filesystem::path& p) {
@@ -49,19 +49,38 @@ bool fail(std::string* error, std::string_view what, const std::filesystem::path
   return false;
 }
 
+// A name for a temporary beside the target, which the next start clears
+// away if this process dies holding it (see remove_stale_temporaries).
+std::filesystem::path temporary_for(const std::filesystem::path& target) {
+  static std::atomic<unsigned> counter{0};
+  std::filesystem::path tmp = target;
+  tmp += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  return tmp;
+}
+
 // Creates a fresh temporary beside the target; O_EXCL keeps two writers (or a
 // stale temporary from a crash) from sharing one.
 int open_temporary(const std::filesystem::path& target, std::filesystem::path& tmp) {
-  static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tmp = target;
-    tmp +=
-        std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    tmp = temporary_for(target);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+// A second name for the file at `target`, under a temporary's name, so that
+// it can be put back after the target was replaced. Empty when the target is
+// no regular file or the file system makes no such links.
+std::filesystem::path link_old_file(const std::filesystem::path& target) {
+  if (struct stat st; ::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::filesystem::path old = temporary_for(target);
+    if (::link(target.c_str(), old.c_str()) == 0) return old;
+    if (errno != EEXIST) return {};
+  }
+  return {};
 }
 
 bool write_all(int fd, std::string_view bytes) {
@@ -107,9 +126,92 @@ long temporary_owner(std::string_view name) {
 
 bool runs(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
+// How far a replacement went.
+enum class Replaced {
+  kNo,          // the old file is untouched
+  kNotDurably,  // the new file is in place, but its folder did not sync
+  kYes,
+};
+
+Replaced replace_file(const std::filesystem::path& p, std::string_view bytes, std::string* error) {
+  // rename() would put a file in place of a FIFO or a device without a word.
+  if (struct stat st; ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    fail(error, "cannot replace", p, S_ISDIR(st.st_mode) ? EISDIR : EEXIST);
+    return Replaced::kNo;
+  }
+  if (fault_at("open", p)) {
+    fail(error, "cannot create a temporary for", p, 0);
+    return Replaced::kNo;
+  }
+  std::filesystem::path tmp;
+  int fd = open_temporary(p, tmp);
+  if (fd < 0) {
+    fail(error, "cannot create a temporary for", p, errno);
+    return Replaced::kNo;
+  }
+
+  auto abandon = [&](std::string_view what, int err) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    fail(error, what, p, err);
+    return Replaced::kNo;
+  };
+
+  if (fault_at("write", p)) {
+    write_all(fd, bytes.substr(0, bytes.size() / 2));  // a write cut short
+    return abandon("cannot write", 0);
+  }
+  if (!write_all(fd, bytes)) return abandon("cannot write", errno);
+  if (fault_at("flush", p)) return abandon("cannot sync", 0);
+  if (::fsync(fd) != 0) return abandon("cannot sync", errno);
+  if (::close(fd) != 0) {
+    int err = errno;
+    ::unlink(tmp.c_str());
+    fail(error, "cannot close", p, err);
+    return Replaced::kNo;
+  }
+  const bool injected = fault_at("rename", p);
+  if (injected || ::rename(tmp.c_str(), p.c_str()) != 0) {
+    int err = injected ? 0 : errno;
+    ::unlink(tmp.c_str());
+    fail(error, "cannot replace", p, err);
+    return Replaced::kNo;
+  }
+  // The new file is in place but may not outlive a power cut: the caller
+  // must not count it as saved.
+  int err = fault_at("sync folder", p) ? -1 : sync_folder(p.parent_path());
+  if (err != 0) {
+    fail(error, "cannot sync the folder of", p, err < 0 ? 0 : err);
+    return Replaced::kNotDurably;
+  }
+  return Replaced::kYes;
+}
+
+// Puts the old `first` back after it was replaced: its second name goes back
+// in place, or the new file goes when there was none. False when that fails.
+bool put_back(const std::filesystem::path& first, bool had_first,
+              const std::filesystem::path& old) {
+  const bool back = had_first ? !old.empty() && ::rename(old.c_str(), first.c_str()) == 0
+                              : ::unlink(first.c_str()) == 0;
+  sync_folder(first.parent_path());
+  return back;
+}
+
 }  // namespace
 
 void set_atomic_write_fault(std::function<bool(std::string_view stage)> fault) {
+  if (!fault) {
+    set_atomic_write_fault_on({});
+    return;
+  }
+  set_atomic_write_fault_on(
+      [fault = std::move(fault)](std::string_view stage, const std::filesystem::path&) {
+        return fault(stage);
+      });
+}
+
+void set_atomic_write_fault_on(
+    std::function<bool(std::string_view stage, const std::filesystem::path& target)> fault) {
   std::lock_guard lock(fault_mutex);
   write_fault = std::move(fault);
 }
@@ -120,46 +222,33 @@ void set_read_fault(std::function<int(const std::filesystem::path& p)> fault) {
 }
 
 bool write_file_atomic(const std::filesystem::path& p, std::string_view bytes, std::string* error) {
-  // rename() would put a file in place of a FIFO or a device without a word.
-  if (struct stat st; ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    return fail(error, "cannot replace", p, S_ISDIR(st.st_mode) ? EISDIR : EEXIST);
-  }
-  if (fault_at("open")) return fail(error, "cannot create a temporary for", p, 0);
-  std::filesystem::path tmp;
-  int fd = open_temporary(p, tmp);
-  if (fd < 0) return fail(error, "cannot create a temporary for", p, errno);
+  return replace_file(p, bytes, error) == Replaced::kYes;
+}
 
-  auto abandon = [&](std::string_view what, int err) {
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return fail(error, what, p, err);
+bool write_pair_atomic(const std::filesystem::path& first, std::string_view first_bytes,
+                       const std::filesystem::path& second, std::string_view second_bytes,
+                       std::string* error) {
+  std::error_code ec;
+  const bool had_first = std::filesystem::exists(first, ec);
+  const std::filesystem::path old = link_old_file(first);
+  const auto forget_old = [&old] {
+    if (!old.empty()) ::unlink(old.c_str());
   };
-
-  if (fault_at("write")) {
-    write_all(fd, bytes.substr(0, bytes.size() / 2));  // a write cut short
-    return abandon("cannot write", 0);
+  const Replaced a = replace_file(first, first_bytes, error);
+  if (a == Replaced::kNo) {
+    forget_old();
+    return false;
   }
-  if (!write_all(fd, bytes)) return abandon("cannot write", errno);
-  if (fault_at("flush")) return abandon("cannot sync", 0);
-  if (::fsync(fd) != 0) return abandon("cannot sync", errno);
-  if (::close(fd) != 0) {
-    int err = errno;
-    ::unlink(tmp.c_str());
-    return fail(error, "cannot close", p, err);
+  if (a == Replaced::kYes) {
+    const Replaced b = replace_file(second, second_bytes, error);
+    if (b != Replaced::kNo) forget_old();
+    if (b == Replaced::kYes) return true;
+    if (b == Replaced::kNotDurably) return false;  // both new, if not for certain
   }
-  const bool injected = fault_at("rename");
-  if (injected || ::rename(tmp.c_str(), p.c_str()) != 0) {
-    int err = injected ? 0 : errno;
-    ::unlink(tmp.c_str());
-    return fail(error, "cannot replace", p, err);
+  if (!put_back(first, had_first, old) && error) {
+    *error += "; the new " + first.filename().string() + " could not be taken back";
   }
-  // The new file is in place but may not outlive a power cut: the caller
-  // must not count it as saved.
-  if (fault_at("sync folder")) return fail(error, "cannot sync the folder of", p, 0);
-  if (const int err = sync_folder(p.parent_path()); err != 0) {
-    return fail(error, "cannot sync the folder of", p, err);
-  }
-  return true;
+  return false;
 }
 
 FileRead read_file_at_most(const std::filesystem::path& p, std::size_t max_bytes) {

@@ -20,6 +20,18 @@ namespace eng {
 bool write_file_atomic(const std::filesystem::path& p, std::string_view bytes,
                        std::string* error = nullptr);
 
+// Replaces `first` and then `second`, each as write_file_atomic does, as a
+// pair that the disk keeps together: when either cannot be written, false is
+// returned and both are left as they were. For that a second name of the old
+// `first` (a hard link under a temporary's name) is held while the pair is
+// written, so that putting it back takes no room on a full disk; when the old
+// file cannot be linked (a file system without hard links) or put back, the
+// new `first` stays beside the old `second` and `error` says so. A crash
+// between the two leaves the new `first` with the old `second`.
+bool write_pair_atomic(const std::filesystem::path& first, std::string_view first_bytes,
+                       const std::filesystem::path& second, std::string_view second_bytes,
+                       std::string* error = nullptr);
+
 // One read of a whole file. Only a regular file is read: opening a FIFO would
 // wait for a writer for ever, and a folder holds no bytes.
 struct FileRead {
@@ -45,6 +57,10 @@ int remove_stale_temporaries(const std::filesystem::path& folder);
 // "flush", "rename", "sync folder"); returning true makes that stage fail as
 // if the system had refused it. Pass an empty function to remove the hook.
 void set_atomic_write_fault(std::function<bool(std::string_view stage)> fault);
+// The same hook, told which file is being written: a disk that has room for
+// one file and not for another.
+void set_atomic_write_fault_on(
+    std::function<bool(std::string_view stage, const std::filesystem::path& target)> fault);
 
 // Test hook: an errno for reading `p` to fail with as if the system had
 // refused to open it (EACCES for a file the game may not read), or 0.

@@ -30,7 +30,7 @@ bool DataDir::exists(std::string_view name) const {
     return it->second.has_value();
   }
   std::error_code ec;
-  return std::filesystem::is_regular_file(root_ / file_name(name), ec);
+  return std::filesystem::exists(root_ / file_name(name), ec);
 }
 
 bool DataDir::remove(std::string_view name) const {
@@ -72,6 +72,22 @@ bool DataDir::write(std::string_view name, std::string_view bytes, std::string* 
     return true;
   }
   keep(file, bytes);
+  return false;
+}
+
+bool DataDir::write_pair(std::string_view first, std::string_view first_bytes,
+                         std::string_view second, std::string_view second_bytes,
+                         std::string* error) const {
+  const std::string a = file_name(first), b = file_name(second);
+  std::error_code ec;
+  std::filesystem::create_directories(root_, ec);
+  if (write_pair_atomic(root_ / a, first_bytes, root_ / b, second_bytes, error)) {
+    memory_->files.erase(a);
+    memory_->files.erase(b);
+    return true;
+  }
+  keep(a, first_bytes);
+  keep(b, second_bytes);
   return false;
 }
 

@@ -28,7 +28,9 @@ class DataDir {
 
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path path(std::string_view name) const;  // creates the folder
-  // A regular file on disk, or a copy in memory.
+  // Something on disk under the name, or a copy in memory. A folder or a FIFO
+  // where the file should be counts: it is a file that cannot be read, not a
+  // missing one (a game must not start afresh over it).
   bool exists(std::string_view name) const;
   bool remove(std::string_view name) const;
 
@@ -37,6 +39,11 @@ class DataDir {
   // Writes the file atomically. When that fails the bytes are kept in memory
   // and false is returned, with `error` saying why.
   bool write(std::string_view name, std::string_view bytes, std::string* error = nullptr) const;
+  // Writes two files that belong together, as write_pair_atomic does: when
+  // that fails the disk keeps the old pair, and both new files are kept in
+  // memory.
+  bool write_pair(std::string_view first, std::string_view first_bytes, std::string_view second,
+                  std::string_view second_bytes, std::string* error = nullptr) const;
   // Keeps the bytes in memory only, leaving the file on disk as it is.
   void keep(std::string_view name, std::string_view bytes) const;
   // Whether the file is held in memory because the disk refused it.

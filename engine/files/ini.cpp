@@ -1,5 +1,6 @@
 #include "engine/files/ini.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -82,7 +83,10 @@ Ini Ini::load(const std::filesystem::path& p) {
 Ini Ini::parse(std::string_view text) {
   Ini ini;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 mark
-  std::string current;  // keys before any [section] go to ""
+  const auto headers = static_cast<size_t>(std::count(text.begin(), text.end(), '['));
+  ini.sections_.reserve(headers + 1);
+  ini.section_index_.reserve(headers + 1);
+  std::optional<size_t> current;  // keys before any [section] go to ""
   while (!text.empty()) {
     size_t eol = text.find('\n');
     std::string_view line = trim(text.substr(0, eol));
@@ -92,44 +96,74 @@ Ini Ini::parse(std::string_view text) {
     if (line.front() == '[') {
       size_t close = line.find(']');
       if (close == std::string_view::npos) continue;
-      current = std::string(trim(line.substr(1, close - 1)));
-      ini.section_for(current);
+      current = ini.section_for(trim(line.substr(1, close - 1)));
       continue;
     }
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
     std::string_view key = trim(line.substr(0, eq));
     if (key.empty()) continue;
-    ini.set(current, key, std::string(trim(line.substr(eq + 1))));
+    if (!current) current = ini.section_for("");
+    ini.sections_[*current].set(key, std::string(trim(line.substr(eq + 1))));
   }
   return ini;
+}
+
+namespace {
+// From this many keys on, a section keeps an index of them.
+constexpr size_t kIndexedFrom = 16;
+constexpr size_t kNowhere = static_cast<size_t>(-1);
+}  // namespace
+
+size_t Ini::Section::position(std::string_view key) const {
+  if (!index.empty()) {
+    auto k = index.find(key);
+    return k == index.end() ? kNowhere : k->second;
+  }
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].first == key) return i;
+  }
+  return kNowhere;
+}
+
+const std::string* Ini::Section::find(std::string_view key) const {
+  const size_t at = position(key);
+  return at == kNowhere ? nullptr : &entries[at].second;
+}
+
+void Ini::Section::set(std::string_view key, std::string value) {
+  if (const size_t at = position(key); at != kNowhere) {
+    entries[at].second = std::move(value);
+    return;
+  }
+  entries.emplace_back(std::string(key), std::move(value));
+  if (entries.size() == kIndexedFrom) {
+    reindex();
+  } else if (entries.size() > kIndexedFrom) {
+    index.emplace(entries.back().first, entries.size() - 1);
+  }
+}
+
+void Ini::Section::reindex() {
+  index.clear();
+  if (entries.size() < kIndexedFrom) return;
+  for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].first, i);
 }
 
 const std::string* Ini::find(std::string_view section, std::string_view key) const {
   auto s = section_index_.find(section);
   if (s == section_index_.end()) return nullptr;
-  const Section& sec = sections_[s->second];
-  auto k = sec.index.find(key);
-  return k == sec.index.end() ? nullptr : &sec.entries[k->second].second;
+  return sections_[s->second].find(key);
 }
 
-Ini::Section& Ini::section_for(std::string_view name) {
-  auto it = section_index_.find(name);
-  if (it != section_index_.end()) return sections_[it->second];
-  section_index_.emplace(std::string(name), sections_.size());
-  sections_.push_back(Section{std::string(name), {}, {}});
-  return sections_.back();
+size_t Ini::section_for(std::string_view name) {
+  const auto [it, added] = section_index_.try_emplace(std::string(name), sections_.size());
+  if (added) sections_.push_back(Section{it->first, {}, {}});
+  return it->second;
 }
 
 void Ini::set(std::string_view section, std::string_view key, std::string value) {
-  Section& sec = section_for(section);
-  auto it = sec.index.find(key);
-  if (it != sec.index.end()) {
-    sec.entries[it->second].second = std::move(value);
-    return;
-  }
-  sec.index.emplace(std::string(key), sec.entries.size());
-  sec.entries.emplace_back(std::string(key), std::move(value));
+  sections_[section_for(section)].set(key, std::move(value));
 }
 
 std::optional<double> Ini::read_number(std::string_view section, std::string_view key) const {
@@ -182,11 +216,10 @@ void Ini::key_delete(std::string_view section, std::string_view key) {
   auto s = section_index_.find(section);
   if (s == section_index_.end()) return;
   Section& sec = sections_[s->second];
-  auto k = sec.index.find(key);
-  if (k == sec.index.end()) return;
-  sec.entries.erase(sec.entries.begin() + static_cast<std::ptrdiff_t>(k->second));
-  sec.index.clear();
-  for (size_t i = 0; i < sec.entries.size(); ++i) sec.index.emplace(sec.entries[i].first, i);
+  const size_t at = sec.position(key);
+  if (at == kNowhere) return;
+  sec.entries.erase(sec.entries.begin() + static_cast<std::ptrdiff_t>(at));
+  sec.reindex();
 }
 
 void Ini::section_delete(std::string_view section) {

@@ -63,11 +63,17 @@ class Ini {
   struct Section {
     std::string name;
     std::vector<std::pair<std::string, std::string>> entries;  // key, value as written
+    // Only a section with many keys has an index; a few are found faster by
+    // a look along them, and a file of many small sections parses faster.
     NameIndex index;
+    size_t position(std::string_view key) const;  // in entries, or size_t(-1)
+    const std::string* find(std::string_view key) const;
+    void set(std::string_view key, std::string value);
+    void reindex();
   };
 
   const std::string* find(std::string_view section, std::string_view key) const;
-  Section& section_for(std::string_view name);
+  size_t section_for(std::string_view name);
   void set(std::string_view section, std::string_view key, std::string value);
 
   std::vector<Section> sections_;

@@ -92,7 +92,10 @@ void read_item_sections(Reader& r, const ItemSections& kind) {
   const char* marker = key_holding(kind, Holds::kMarker);
   for (int index = 0; !r.failed(); ++index) {
     const std::string s = section_name(kind.prefix, index);
-    if (!r.has(s, marker)) return;
+    if (!r.has(s, marker)) {
+      r.kind_ended(kind.prefix, marker, index);
+      return;
+    }
     const double x = r.place(s, key_holding(kind, Holds::kX));
     const double y = r.place(s, key_holding(kind, Holds::kY));
     if (r.failed()) return;

@@ -97,7 +97,10 @@ template <class Kind>
 void read_parts(Reader& r, const PartKeys& k, double& (*value)(eng::Instance&)) {
   for (int index = 0; !r.failed(); ++index) {
     const std::string s = section_name(k.prefix, index);
-    if (!r.has(s, k.kMarker)) return;
+    if (!r.has(s, k.kMarker)) {
+      r.kind_ended(k.prefix, k.kMarker, index);
+      return;
+    }
     const double x = r.place(s, k.kX), y = r.place(s, k.kY);
     if (r.failed()) return;
     eng::Instance* in = r.world().create<Kind>(x, y);
@@ -131,7 +134,10 @@ template <class Kind>
 void read_fixed(Reader& r, const FixedKeys& k) {
   for (int index = 0; !r.failed(); ++index) {
     const std::string s = section_name(k.prefix, index);
-    if (!r.has(s, k.kMarker)) return;
+    if (!r.has(s, k.kMarker)) {
+      r.kind_ended(k.prefix, k.kMarker, index);
+      return;
+    }
     const double x = r.place(s, k.kX), y = r.place(s, k.kY);
     if (r.failed()) return;
     Kind* t = r.world().create<Kind>(x, y);

@@ -120,6 +120,40 @@ TEST_F(AtomicFileTest, AFifoOrAFolderIsNeverReplaced) {
   EXPECT_EQ(files_in_dir(), 1u);
 }
 
+// Two files that belong together: whichever of them is refused, at any stage
+// before its rename, both are left as they were and no other name remains.
+TEST_F(AtomicFileTest, APairIsWrittenWholeOrLeftAsItWas) {
+  const fs::path save = dir_ / "save.ini", day = dir_ / "day.dat";
+  for (const bool had_save : {true, false}) {
+    for (const fs::path& refused : {save, day}) {
+      for (const std::string stage : {"open", "write", "flush", "rename"}) {
+        SCOPED_TRACE(refused.filename().string() + " at " + stage +
+                     (had_save ? "" : ", with no save before"));
+        fs::remove(save);
+        if (had_save) {
+          ASSERT_TRUE(eng::write_file_atomic(save, "old save"));
+        }
+        ASSERT_TRUE(eng::write_file_atomic(day, "old day"));
+        eng::set_atomic_write_fault_on([&](std::string_view at, const fs::path& target) {
+          return at == stage && target == refused;
+        });
+        std::string error;
+        EXPECT_FALSE(eng::write_pair_atomic(save, "new save", day, "new day", &error));
+        eng::set_atomic_write_fault({});
+        EXPECT_NE(error.find(refused.string()), std::string::npos) << error;
+        EXPECT_EQ(eng::read_file(save),
+                  had_save ? std::optional<std::string>("old save") : std::nullopt);
+        EXPECT_EQ(eng::read_file(day), "old day");
+        EXPECT_EQ(files_in_dir(), had_save ? 2u : 1u);
+      }
+    }
+  }
+  ASSERT_TRUE(eng::write_pair_atomic(save, "new save", day, "new day"));
+  EXPECT_EQ(eng::read_file(save), "new save");
+  EXPECT_EQ(eng::read_file(day), "new day");
+  EXPECT_EQ(files_in_dir(), 2u);
+}
+
 TEST_F(AtomicFileTest, AFolderSyncThatFailsFailsTheWrite) {
   const fs::path p = dir_ / "f";
   eng::set_atomic_write_fault([](std::string_view s) { return s == "sync folder"; });

@@ -27,21 +27,6 @@ const std::vector<std::string> kNumberForms = {"nan", "inf", "-inf",   "1e300", 
 
 std::string day_byte(double day) { return std::string(1, static_cast<char>(day)); }
 
-SavedGame fight_phase(double day) {
-  Folder folder("fight");
-  auto w = enter_level(folder.dir());
-  w->run_frame();
-  populate(*w);
-  w->each<object_maingateswitch>([](object_maingateswitch& g) { g.destroy(); });
-  w->each<o_dayframe>([](o_dayframe& c) { c.destroy(); });
-  o_daysystem* days = w->first<o_daysystem>();
-  days->day = day;
-  days->zcreated = 1;
-  days->zcreate = 4;
-  days->fullz = 15;
-  return saved_from(*w, folder);
-}
-
 SavedGame marked_next_day(double finished_day) {
   Folder folder("marked");
   colony_at_days_end(finished_day).put_into(folder);
@@ -59,13 +44,19 @@ std::string edited_cash(const std::string& text) {
 std::map<std::string, std::string> make_seeds() {
   using namespace fuzz_load;
   const SavedGame prep = colony_in_preparation(3), end = colony_at_days_end(2);
-  const SavedGame next = marked_next_day(2), fight = fight_phase(5);
+  const SavedGame next = marked_next_day(2), fight = colony_in_fight(5);
   std::mt19937 gen(7);
   std::string noise(4096, '\0');
   for (char& c : noise) c = static_cast<char>(gen());
   const std::string& text = prep.save_text;
   std::string no_newday = text;
   no_newday.erase(no_newday.find("244=1\n"), 6);
+  const std::string& fought = fight.save_text;
+  const std::string first_mine = "[100000100202020202111100]";
+  std::string mine_lost = fought, mine_unread = fought;
+  mine_lost.replace(mine_lost.find(first_mine), first_mine.size(), "[100000100202020202111I00]");
+  const size_t mine_x = mine_unread.find("65654443222222=") + 15;
+  mine_unread.replace(mine_x, mine_unread.find('\n', mine_x) - mine_x, "260abc");
   return {
       {"real-preparation-day3", encode(kDayNumber, day_byte(3), text)},
       {"real-days-end-day2", encode(kDayNumber, day_byte(2), end.save_text)},
@@ -82,6 +73,10 @@ std::map<std::string, std::string> make_seeds() {
       {"damaged-cash-edited", encode(kDayNumber, day_byte(3), edited_cash(text))},
       {"damaged-day-not-a-number", encode(kDayNotANumber, "four", text)},
       {"damaged-day-file-noise", encode(kRawDayFile, noise.substr(0, 60), text)},
+      {"damaged-cut-among-zombies",
+       encode(kDayNumber, day_byte(5), fought.substr(0, fought.find("[65455574522235]")))},
+      {"damaged-first-mine-lost", encode(kDayNumber, day_byte(5), mine_lost)},
+      {"damaged-mine-x-unreadable", encode(kDayNumber, day_byte(5), mine_unread)},
   };
 }
 
@@ -98,7 +93,8 @@ std::set<std::string> names_of(const std::vector<std::string>& texts) {
 }
 
 std::set<std::string> real_names() {
-  return names_of({colony_in_preparation(3).save_text, colony_at_days_end(2).save_text});
+  return names_of({colony_in_preparation(3).save_text, colony_at_days_end(2).save_text,
+                   colony_in_fight(5).save_text});
 }
 
 void write_corpus() {

@@ -43,7 +43,7 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"scr_save", {File::kDay, File::kSave}, [](eng::World& w) { save::scr_save(w); }},
+    {"scr_save", {File::kSave, File::kDay}, [](eng::World& w) { save::scr_save(w); }},
     {"SaveCashOnly", {File::kSave}, [](eng::World& w) { save::SaveCashOnly(w); }},
     {"mark_new_day", {File::kSave}, [](eng::World& w) { save::mark_new_day(w); }},
     {"start_next_day",
@@ -100,7 +100,7 @@ TEST(InterruptedSave, TheFaultHookSeesEveryWriteOfAFullSave) {
   w->run_frame();
   InjectedFault count_only(0, "");
   save::scr_save(*w);
-  EXPECT_EQ(count_only.calls(), 2) << "the day file and the save file";
+  EXPECT_EQ(count_only.calls(), 2) << "the save file and the day file";
 }
 
 TEST(MarkersAndCashSave, MakeNoFileWhereThereIsNone) {

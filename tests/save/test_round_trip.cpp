@@ -138,6 +138,8 @@ TEST(RoundTrip, AwkwardNumbersPassTheirChecks) {
   EXPECT_EQ(back->machineammo, 0.1 + 0.2);
 }
 
+// The last section of a kind without its marker (one after it would be a gap,
+// which is damage).
 TEST(RoundTrip, ASectionWithoutItsMarkerEndsItsKind) {
   Folder folder;
   auto first = enter_level(folder.dir());
@@ -145,13 +147,13 @@ TEST(RoundTrip, ASectionWithoutItsMarkerEndsItsKind) {
   populate(*first);
   save::scr_save(*first);
   std::string text = *bytes_of(folder.save_file());
-  const std::string marker = "[65455574522232]\n77765756=57\n";
+  const std::string marker = "[654555745222310]\n77765756=57\n";
   ASSERT_NE(text.find(marker), std::string::npos);
-  text.replace(text.find(marker), marker.size(), "[65455574522232]\n");
+  text.replace(text.find(marker), marker.size(), "[654555745222310]\n");
   write_bytes(folder.save_file(), text);
 
   auto w = load_into_fresh_world(folder);
-  EXPECT_EQ(w->count<o_z01_idle>(), 2) << "indexes 0 and 1 only";
+  EXPECT_EQ(w->count<o_z01_idle>(), 10) << "indexes 0 to 9 only";
   EXPECT_EQ(w->count<o_man_idle>(), 4) << "the next kind is read all the same";
 }
 

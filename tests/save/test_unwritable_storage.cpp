@@ -138,6 +138,26 @@ TEST(UnwritableStorage, TheDayCycleGoesOnUnsavedAfterOneMessage) {
   expect_next_day_unsaved(run_in_process(folder.dir(), kDayEndToNextDay), folder, game);
 }
 
+// A disk with room for the small day file but not for the save: the save
+// points from the day's end to the next day's card all fail, and the disk
+// keeps the pair of files it had, never a day file moved on past its save.
+TEST(UnwritableStorage, ADiskWithRoomForTheDayFileOnlyKeepsTheOldPair) {
+  const SavedGame game = colony_at_days_end(2);
+  Folder folder;
+  game.put_into(folder);
+  eng::set_atomic_write_fault_on([](std::string_view stage, const fs::path& target) {
+    return stage == "write" && target.filename() == save::kSaveFile;
+  });
+  const json d = run_in_process(folder.dir(), kDayEndToNextDay);
+  eng::set_atomic_write_fault({});
+  expect_next_day_unsaved(d, folder, game);
+
+  auto again = enter_level(folder.dir());
+  again->run_frame();
+  EXPECT_EQ(again->first<o_daysystem>()->day, 2);
+  EXPECT_TRUE(again->exists<o_dayendcont>()) << "day 2's end, as saved";
+}
+
 TEST(UnwritableStorage, TheProgramGoesOnUnsavedInAReadOnlyFolder) {
   const SavedGame game = colony_at_days_end(2);
   Folder out("out");
@@ -149,7 +169,9 @@ TEST(UnwritableStorage, TheProgramGoesOnUnsavedInAReadOnlyFolder) {
                           folder, game);
 }
 
-// Save points that find no place to write, each made twice in one game.
+// Save points that find no place to write, each made twice in one game. (A
+// save file that is a folder or a FIFO is one the load cannot read: see the
+// damaged files.)
 TEST(UnwritableStorage, EachKindOfUnwritablePlaceIsToldOnceAndKeepsWhatIsThere) {
   struct Case {
     const char* name;
@@ -165,16 +187,6 @@ TEST(UnwritableStorage, EachKindOfUnwritablePlaceIsToldOnceAndKeepsWhatIsThere) 
        [](const Folder& f) {
          write_bytes(f.dir() / "file", "not a folder");
          return f.dir() / "file" / "colony";
-       }},
-      {"the save file is a folder",
-       [](const Folder& f) {
-         fs::create_directory(f.save_file());
-         return f.dir();
-       }},
-      {"the save file is a FIFO",
-       [](const Folder& f) {
-         EXPECT_EQ(::mkfifo(f.save_file().c_str(), 0644), 0);
-         return f.dir();
        }},
       {"the day file is a folder",
        [](const Folder& f) {
