@@ -2,12 +2,32 @@
 
 #include "engine/core/world.h"
 #include "engine/files/data_dir.h"
+#include "save/save_game.h"
 
 namespace save {
 
+namespace {
+
+// A file the loader would refuse as damaged is never written: on disk it
+// would end the game at the next load. It is refused like a full disk, and
+// the game plays on from its copy in memory.
+bool too_large(std::string_view name, std::string_view bytes, std::string& why) {
+  const std::size_t largest = name == kSaveFile ? kLargestSaveFile : kLargestDayFile;
+  if (bytes.size() <= largest) return false;
+  why = std::string(name) + " would be larger than the " + std::to_string(largest) +
+        " bytes the game reads back";
+  return true;
+}
+
+}  // namespace
+
 bool store_file(eng::World& world, std::string_view name, std::string_view bytes) {
   std::string why;
-  if (world.files().write(name, bytes, &why)) return true;
+  if (too_large(name, bytes, why)) {
+    hold_file(world, name, bytes);
+  } else if (world.files().write(name, bytes, &why)) {
+    return true;
+  }
   report_unsaved(world, why);
   return false;
 }
@@ -15,7 +35,12 @@ bool store_file(eng::World& world, std::string_view name, std::string_view bytes
 bool store_pair(eng::World& world, std::string_view first, std::string_view first_bytes,
                 std::string_view second, std::string_view second_bytes) {
   std::string why;
-  if (world.files().write_pair(first, first_bytes, second, second_bytes, &why)) return true;
+  if (too_large(first, first_bytes, why) || too_large(second, second_bytes, why)) {
+    hold_file(world, first, first_bytes);
+    hold_file(world, second, second_bytes);
+  } else if (world.files().write_pair(first, first_bytes, second, second_bytes, &why)) {
+    return true;
+  }
   report_unsaved(world, why);
   return false;
 }

@@ -51,11 +51,8 @@ FileRead DataDir::read(std::string_view name, std::size_t max_bytes) const {
   if (auto it = memory_->files.find(file); it != memory_->files.end()) {
     FileRead r;
     if (!it->second) return r;  // kMissing
-    if (it->second->size() > max_bytes) {
-      r.status = FileRead::Status::kTooLarge;
-      r.error = file + ": larger than " + std::to_string(max_bytes) + " bytes";
-      return r;
-    }
+    // The game's own bytes, never a damaged file: the limit guards reads
+    // from the disk only.
     r.status = FileRead::Status::kOk;
     r.bytes = *it->second;
     return r;

@@ -34,7 +34,8 @@ class DataDir {
   bool exists(std::string_view name) const;
   bool remove(std::string_view name) const;
 
-  // The copy in memory, or the file on disk (see read_file_at_most).
+  // The copy in memory, whatever its size, or the file on disk (see
+  // read_file_at_most).
   FileRead read(std::string_view name, std::size_t max_bytes) const;
   // Writes the file atomically. When that fails the bytes are kept in memory
   // and false is returned, with `error` saying why.

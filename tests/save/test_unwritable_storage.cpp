@@ -14,9 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game/game.h"
+#include "battle/horde/citizen.h"
 #include "engine/files/atomic_file.h"
 #include "engine/runner/scenario.h"
 #include "prepared_games.h"
+#include "save/storage.h"
 
 namespace {
 
@@ -156,6 +158,29 @@ TEST(UnwritableStorage, ADiskWithRoomForTheDayFileOnlyKeepsTheOldPair) {
   again->run_frame();
   EXPECT_EQ(again->first<o_daysystem>()->day, 2);
   EXPECT_TRUE(again->exists<o_dayendcont>()) << "day 2's end, as saved";
+}
+
+// A colony grown past what the loader reads back: writing it would leave a
+// save that ends the game with "Error 63" at its next load, so it is refused
+// like a full disk, and the game plays on from its copy in memory.
+TEST(UnwritableStorage, ASaveLargerThanTheLoaderReadsIsNeverWritten) {
+  const SavedGame game = colony_in_preparation(3);
+  Folder folder;
+  game.put_into(folder);
+  auto w = enter_level(folder.dir());
+  w->run_frame();
+  while (w->count<o_man_idle>() < 20000) w->create<o_man_idle>(300, 400);
+  save::scr_save(*w);
+
+  EXPECT_TRUE(bytes_of(folder.save_file()) == game.save_text) << "the old pair is kept";
+  EXPECT_TRUE(bytes_of(folder.day_file()) == game.day_bytes);
+  ASSERT_EQ(w->journal().messages.size(), 1u);
+  EXPECT_NE(w->journal().messages[0].find(folder.dir().string()), std::string::npos);
+  std::string text, why;
+  ASSERT_EQ(save::fetch_file(*w, save::kSaveFile, save::kLargestSaveFile, text, why),
+            save::Fetch::kOk)
+      << why;
+  EXPECT_GT(text.size(), save::kLargestSaveFile) << "the whole colony, from memory";
 }
 
 TEST(UnwritableStorage, TheProgramGoesOnUnsavedInAReadOnlyFolder) {
