@@ -117,7 +117,8 @@ void register_inv_button() {
     c.fill_rect(10, 20, 12, 5, art::kAccentInv);
     c.fill_rect(17, 20, 5, 40, art::kAccentInv);
   });
-  eng::Kinds::add<object_inv>("object_inv", {.sprite = "sprite_inv", .depth = -100});
+  eng::Kinds::add<object_inv>("object_inv",
+                              {.sprite = "sprite_inv", .depth = -100, .takes_presses = true});
   eng::Kinds::bind<battle::InvButton, object_inv>();
 }
 

@@ -70,8 +70,8 @@ void object_compcontrol::fields(eng::FieldVisitor& v) {
 }
 
 void register_hud_command() {
-  eng::Kinds::add<object_compcontrol>("object_compcontrol",
-                                      {.sprite = "sprite_compcontrol", .depth = -100});
+  eng::Kinds::add<object_compcontrol>(
+      "object_compcontrol", {.sprite = "sprite_compcontrol", .depth = -100, .takes_presses = true});
 }
 
 }  // namespace battle

@@ -126,8 +126,8 @@ void object_inv_frame::fields(eng::FieldVisitor& v) {
 }
 
 void register_inv_frame() {
-  eng::Kinds::add<object_inv_frame>("object_inv_frame",
-                                    {.sprite = "sprite_inv_frame", .depth = -98});
+  eng::Kinds::add<object_inv_frame>(
+      "object_inv_frame", {.sprite = "sprite_inv_frame", .depth = -98, .takes_presses = true});
 }
 
 }  // namespace inventory

@@ -120,7 +120,8 @@ battle::object_sol_idle* paying_soldier(eng::World& w, eng::Id instpos) {
 
 void register_slot_screen() {
   register_slot_screen_art();
-  eng::Kinds::add<o_SlotBkg>("o_SlotBkg", {.sprite = "s_SlotBkg", .depth = -1500});
+  eng::Kinds::add<o_SlotBkg>("o_SlotBkg",
+                             {.sprite = "s_SlotBkg", .depth = -1500, .takes_presses = true});
   eng::Kinds::bind<battle::SlotScreen, o_SlotBkg>();
   eng::Kinds::add<o_SlotClose>("o_SlotClose", {.sprite = "s_SlotClose", .depth = -1501});
   eng::Kinds::add<o_SlotPlay>("o_SlotPlay", {.sprite = "s_SlotPlay", .depth = -1501});

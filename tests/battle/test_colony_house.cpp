@@ -6,6 +6,7 @@
 
 #include "battle/effects/ambient_smoke.h"
 #include "battle/effects/blast_effects.h"
+#include "battle/hud/joysticks.h"
 #include "battle/hud/popup.h"
 #include "battle/level/colony_house.h"
 #include "hud_fixture.h"
@@ -79,6 +80,23 @@ TEST_F(House, TheButtonGoesWhenTheSoldierWalksAwayAndComesBackWithHim) {
   EXPECT_FALSE(w().exists<object_coldoorask>());
   put_selected(closed_x, 714);  // right below the door
   EXPECT_TRUE(w().exists<object_coldoorask>());
+}
+
+// The button is the door's, not a place to aim at: held, it shoots nothing.
+TEST_F(House, AFingerHeldOnTheDoorButtonWorksTheDoorAndFiresNoRound) {
+  put_selected(door().x, 714);
+  const object_coldoorask* b = w().first<object_coldoorask>();
+  ASSERT_NE(b, nullptr);
+  object_sol_idle* s = selected();
+  const double angle = s->image_angle, rounds = s->machineammo;
+  down(0, view_x(*b), view_y(*b));
+  step(12);
+  EXPECT_EQ(door().doorclosed, 0);
+  EXPECT_FALSE(w().exists<object_pointtarget>());
+  EXPECT_EQ(s->image_angle, angle);
+  EXPECT_EQ(s->machineammo, rounds);
+  up(0);
+  step(2);
 }
 
 TEST_F(House, TheRoofFadesIn50FramesUnderASoldierAndReturnsIn20) {

@@ -9,6 +9,7 @@
 #include "battle/day/gate_switch.h"
 #include "battle/day/tutorial.h"
 #include "battle/hud/hud_command.h"
+#include "battle/hud/joysticks.h"
 #include "battle/rules/outer_kinds.h"
 #include "engine/core/kinds.h"
 #include "frontend/pause/pause_menu.h"
@@ -218,6 +219,20 @@ TEST_F(Slots, ARefusalWhileMessage26IsUpSavesNothingAndReplacesItWithAFreshOne) 
   EXPECT_EQ(w().count<battle::o_popup>(), 1);
   step(50);
   EXPECT_NE(popup(), nullptr) << "its 60 frames started again";
+}
+
+// A click on the fire pad where the machine lies under it is the pad's: it
+// does not open the machine as well.
+TEST_F(Slots, UnderTheFirePadAClickIsThePadsAlone) {
+  const battle::o_assaultfire* pad = w().first<battle::o_assaultfire>();
+  ASSERT_NE(pad, nullptr);
+  machine().x = pad->x;
+  machine().y = pad->y;
+  tap(view_x(*pad), view_y(*pad));
+  step(2);
+  EXPECT_FALSE(open());
+  EXPECT_EQ(popup(), nullptr);
+  EXPECT_EQ(speed(), 6);
 }
 
 }  // namespace
