@@ -30,6 +30,12 @@ void draw_in_place(eng::Draw& d, const eng::Instance& self) {
 
 // --- background ---
 
+void o_SlotBkg::on_step() {
+  eng::World& w = world();
+  const o_SlotInsertCoin* coin = w.first<o_SlotInsertCoin>();
+  if (coin && !paying_soldier(w, coin->instpos)) close_slot_screen(w);
+}
+
 void o_SlotBkg::on_destroy() {
   eng::World& w = world();
   remove_all<o_SlotClose>(w);
