@@ -99,6 +99,22 @@ TEST_F(House, AFingerHeldOnTheDoorButtonWorksTheDoorAndFiresNoRound) {
   step(2);
 }
 
+// A door still sliding shut: the button stands beside the door where it is,
+// by the soldier, so he can turn it round.
+TEST_F(House, AtADoorStillClosingTheButtonStandsBesideItWhereItIs) {
+  const double closed_x = door().x;
+  door().doorclosed = 1;
+  door().x = closed_x - 150;
+  put_selected(closed_x - 130, 714);
+  const object_coldoorask* b = w().first<object_coldoorask>();
+  ASSERT_NE(b, nullptr) << "the door at " << door().x;
+  EXPECT_EQ(b->x, closed_x - 150 + 10 + 50) << "made in the frame after the ring came";
+  step(3);
+  ASSERT_TRUE(w().exists<object_coldoorask>()) << "and it stays by him";
+  press_button();
+  EXPECT_EQ(door().doorclosed, 0);
+}
+
 TEST_F(House, TheRoofFadesIn50FramesUnderASoldierAndReturnsIn20) {
   o_colroof01& roof = *w().first<o_colroof01>();
   put_selected(480, 500);
