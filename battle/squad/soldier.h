@@ -22,6 +22,13 @@ class object_sol_idle : public o_solcoll {
   double cash = 100;
   double movefront = 0;  // the squad's move buttons, held under command 4
   double moveback = 0;
+  // Under protect colony, his walk onto the point: the nearest it has brought
+  // him (-1 before it starts) and the frames since it last brought him
+  // nearer. Not saved: a walk starts afresh.
+  struct PointWalk {
+    double nearest = -1;
+    int stalled = 0;
+  } point_walk;
 
   // --- weapon in hand: set as a group; at most one main weapon ---
   double machgunselect = 1;
