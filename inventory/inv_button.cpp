@@ -85,10 +85,10 @@ void object_inv::on_draw_gui(eng::Draw& d) {
   const long p = std::lround(page);
   if (p < 0 || p >= kPages) return;
   d.set_font("font_ammo");
-  d.set_colour(eng::make_colour_rgb(255, 186, 60));
+  d.set_colour(eng::c_red);
   d.set_alpha(1);
   d.set_halign(eng::HAlign::kCenter);
-  d.text(kViewX, 2, page_title(static_cast<int>(p)));
+  d.text(kTitleViewX, kTitleViewY, page_title(static_cast<int>(p)));
   d.set_halign(eng::HAlign::kLeft);
 }
 
@@ -117,7 +117,8 @@ void register_inv_button() {
     c.fill_rect(10, 20, 12, 5, art::kAccentInv);
     c.fill_rect(17, 20, 5, 40, art::kAccentInv);
   });
-  eng::Kinds::add<object_inv>("object_inv", {.sprite = "sprite_inv", .depth = -100});
+  eng::Kinds::add<object_inv>("object_inv",
+                              {.sprite = "sprite_inv", .depth = -100, .takes_presses = true});
   eng::Kinds::bind<battle::InvButton, object_inv>();
 }
 

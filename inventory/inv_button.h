@@ -13,6 +13,8 @@ namespace inventory {
 class object_inv : public battle::InvButton {
  public:
   static constexpr int kPages = 7;
+  // While open, the page's title is drawn centred over the column's top.
+  static constexpr double kTitleViewX = 735, kTitleViewY = 0;
 
   void on_create() override;
   void on_step() override;

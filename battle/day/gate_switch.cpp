@@ -199,7 +199,8 @@ void object_maingateB::on_step() { close_gate_leaf(*this); }
 void register_gate_switch() {
   eng::Kinds::add<object_maingateswitch>("object_maingateswitch",
                                          {.sprite = "sprite_maingateswitch", .depth = -950});
-  eng::Kinds::add<object_gateask>("object_gateask", {.sprite = "s_gateask", .depth = -960});
+  eng::Kinds::add<object_gateask>("object_gateask",
+                                  {.sprite = "s_gateask", .depth = -960, .takes_presses = true});
   eng::Kinds::add<o_gateyes>("o_gateyes", {.sprite = "s_gatebutton_yes", .depth = -961});
   eng::Kinds::add<o_gateno>("o_gateno", {.sprite = "s_gatebutton_no", .depth = -961});
 }

@@ -212,8 +212,9 @@ void o_moveback::on_step() { follow_finger(*this); }
 
 void register_command_panel() {
   using eng::Kinds;
-  Kinds::add<object_comp_ord_frame>("object_comp_ord_frame",
-                                    {.sprite = "sprite_comp_ord_frame", .depth = -101});
+  Kinds::add<object_comp_ord_frame>(
+      "object_comp_ord_frame",
+      {.sprite = "sprite_comp_ord_frame", .depth = -101, .takes_presses = true});
   Kinds::add<o_orderbutton>("o_orderbutton", {});
   Kinds::add<o_protectcolony, o_orderbutton>("o_protectcolony", {.sprite = "s_protectcolony"});
   Kinds::add<o_chngweap, o_orderbutton>("o_chngweap", {.sprite = "s_chngweap"});

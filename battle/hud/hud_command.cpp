@@ -44,6 +44,9 @@ void object_compcontrol::on_alarm(int timer) {
     if (InvButton* inv = w.first<InvButton>()) {
       inv->inv_clicked = 0;
       inv->pboxpress = 0;
+      // Its look shut with it: INV's own step, later in this frame, would
+      // leave it open for this step to take for an inventory still open.
+      inv->image_index = 0;
     }
     globals(w).itemselected = 0;
     w.create<object_comp_ord_frame>(x, y);
@@ -70,8 +73,8 @@ void object_compcontrol::fields(eng::FieldVisitor& v) {
 }
 
 void register_hud_command() {
-  eng::Kinds::add<object_compcontrol>("object_compcontrol",
-                                      {.sprite = "sprite_compcontrol", .depth = -100});
+  eng::Kinds::add<object_compcontrol>(
+      "object_compcontrol", {.sprite = "sprite_compcontrol", .depth = -100, .takes_presses = true});
 }
 
 }  // namespace battle

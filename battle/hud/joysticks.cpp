@@ -140,10 +140,12 @@ void object_pointtarget::on_step() {
 void register_joysticks() {
   using eng::Kinds;
   // The HUD draws in front of the level; knobs in front of their frames.
-  Kinds::add<o_joyrotate_frame>("o_joyrotate_frame",
-                                {.sprite = "s_joyrotate_frame", .depth = -100});
-  Kinds::add<o_joymove_frame>("o_joymove_frame", {.sprite = "s_joymove_frame", .depth = -100});
-  Kinds::add<o_assaultfire>("o_assaultfire", {.sprite = "s_rotfireframe", .depth = -100});
+  Kinds::add<o_joyrotate_frame>(
+      "o_joyrotate_frame", {.sprite = "s_joyrotate_frame", .depth = -100, .takes_presses = true});
+  Kinds::add<o_joymove_frame>("o_joymove_frame",
+                              {.sprite = "s_joymove_frame", .depth = -100, .takes_presses = true});
+  Kinds::add<o_assaultfire>("o_assaultfire",
+                            {.sprite = "s_rotfireframe", .depth = -100, .takes_presses = true});
   Kinds::add<o_joyrothandle>("o_joyrothandle", {.sprite = "s_joyrothandle", .depth = -110});
   Kinds::add<o_joymovehandle>("o_joymovehandle", {.sprite = "s_joymovehandle", .depth = -110});
   Kinds::add<o_rf_box>("o_rf_box", {.sprite = "s_rf_box", .depth = -110});

@@ -1,11 +1,9 @@
 #include "battle/hud/press_boxes.h"
 
-#include <array>
-#include <vector>
-
 #include "battle/hud/hud_state.h"
 #include "battle/hud/joysticks.h"
 #include "battle/squad/select_ring.h"
+#include "battle/squad/soldier.h"
 #include "engine/core/geometry.h"
 #include "engine/core/kinds.h"
 #include "engine/core/world.h"
@@ -15,67 +13,11 @@ namespace {
 
 constexpr const char* kLevelRoom = "rm_level01";
 
-// The controls a press must not begin on to aim: the HUD's buttons and
-// panels, the soldiers, the gate and the screens over the level. STORE, the
-// RECRUIT option, the touch marker and the popup are not among them. Kinds of
-// parts that are not in the game yet simply have no instances.
-constexpr std::array kNoAimControls = {
-    "object_weap_switch",
-    "object_hgun_switch",
-    "object_knife_switch",
-    "o_healswitch",
-    "o_joyrotate_frame",
-    "o_joymove_frame",
-    "o_assaultfire",
-    "object_compcontrol",
-    "object_comp_ord_frame",
-    "object_sol_idle",
-    "object_gateask",
-    "o_gateyes",
-    "o_gateno",
-    "object_maingateswitch",
-    "o_changesol",
-    "object_inv",
-    "object_inv_frame",
-    "object_inv_scrollright",
-    "object_inv_scrollleft",
-    "object_inv_scrollup",
-    "object_inv_scrolldown",
-    "o_take",
-    "o_repair",
-    "o_destroy",
-    "o_open",
-    "o_cancelitem",
-    "object_placebtn",
-    "o_dayendcont",
-    "object_menu_frame",
-    "o_menu_close",
-    "o_gui_lock",
-    "object_tradeframe",
-    "o_C4_Button",
-    "o_TimerC4Base",
-    "o_Timer_LeftBtn",
-    "o_Timer_RightBtn",
-    "o_c4Timer_StartBtn",
-    "o_Slotmachine_Colony",
-    "o_SlotBkg",
-};
-
-const std::vector<eng::KindId>& no_aim_kinds() {
-  static const std::vector<eng::KindId> kinds = [] {
-    std::vector<eng::KindId> out;
-    for (const char* name : kNoAimControls) {
-      if (const eng::KindId k = eng::Kinds::find(name); k != eng::kNoKind) out.push_back(k);
-    }
-    return out;
-  }();
-  return kinds;
-}
-
 template <class Marker>
-void mark_finger(eng::World& w, const eng::Finger& f) {
-  w.create<object_pressbox>(f.x, f.y);
+object_pressbox* mark_finger(eng::World& w, const eng::Finger& f) {
+  object_pressbox* box = w.create<object_pressbox>(f.x, f.y);
   w.create<Marker>(f.x, f.y);
+  return box;
 }
 
 }  // namespace
@@ -91,7 +33,11 @@ void o_pbox_cont::on_step() {
   if (!hud::day_card(w) && !hud::tutorial(w)) {
     if (f0.down && devmouse0 == 0) {
       devmouse0 = 1;
-      mark_finger<o_dev0>(w, f0);
+      object_pressbox* box = mark_finger<o_dev0>(w, f0);
+      // The control the press went to may have gone in it (the C4 button
+      // with the last charge, the timer panel's START): it was still the
+      // control's press.
+      if (f0.pressed && w.press_taken_by() != eng::kNoKind) box->pmav = 1;
     }
     if (f0.released) devmouse0 = 0;
     if (f1.down && devmouse1 == 0) {
@@ -126,12 +72,9 @@ void object_pressbox::on_create() {
     pmav = 1;
     return;
   }
-  for (const eng::KindId k : no_aim_kinds()) {
-    if (w.overlapping_at(k, *this, x, y)) {
-      pmav = 1;
-      return;
-    }
-  }
+  // A press on a control is the control's, and one on a soldier is not
+  // meant to shoot him.
+  if (w.press_taker_over(*this) || w.overlapping<object_sol_idle>(*this)) pmav = 1;
 }
 
 bool object_pressbox::follow_finger(int finger) {

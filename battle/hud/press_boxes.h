@@ -25,7 +25,9 @@ class o_pbox_cont : public eng::Instance {
 // finger's marker, follows it and goes when the finger lifts. On its way it
 // may take one role for its whole life: the aim joystick (`rotate`), the move
 // joystick (`move`), tap-to-aim (`trgt`) or drag-to-fire (`rft`). A box that
-// began on a control (`pmav` 1) never aims.
+// began on a control or a soldier (`pmav` 1) never aims. A control is any
+// instance that takes presses (engine/core/world.h): one with press events,
+// or a kind that reads the fingers through press boxes and says so.
 class object_pressbox : public eng::Instance {
  public:
   double pos = 0;  // 0 unclaimed, 1 the first finger, 2 the second

@@ -18,7 +18,7 @@ using art::rgb;
 using eng::Canvas;
 
 constexpr double kDoorReach = 20;       // how far above or below the door the ring may stand
-constexpr double kButtonDx = 50;        // the button, right of the closed door
+constexpr double kButtonDx = 50;        // the button, right of the door
 constexpr double kButtonReach = 50;     // beyond this the soldier has walked away
 constexpr double kOpenDoorProbe = 150;  // the open door lies this far left of its button
 constexpr double kRoofFade = 0.02, kRoofReturn = 0.05;
@@ -87,9 +87,13 @@ void object_colonydoor::on_step() {
   eng::World& w = world();
   const bool button = w.exists<object_coldoorask>();
   if (!button && w.exists<object_selectring>()) {
-    // Shut, the soldier at the door; open, the soldier in the doorway.
-    const bool at_door = doorclosed == 1 ? ring_at(x, y) : ring_at(xstart, ystart);
-    if (at_door) w.create<object_coldoorask>(xstart + kButtonDx, ystart);
+    // Shut (or sliding shut), the soldier at the door where it stands; open,
+    // the soldier in the doorway.
+    if (doorclosed == 1 && ring_at(x, y)) {
+      w.create<object_coldoorask>(x + kButtonDx, y);
+    } else if (doorclosed == 0 && ring_at(xstart, ystart)) {
+      w.create<object_coldoorask>(xstart + kButtonDx, ystart);
+    }
   }
   if (doorclosed == 0 && x > xstart - kSlide) {
     x = std::max(xstart - kSlide, x - kSlideStep);

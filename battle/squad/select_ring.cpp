@@ -174,7 +174,8 @@ void scr_SetUpSoldierID(eng::World& world) {
 
 void register_select_ring() {
   eng::Kinds::add<object_selectring>("object_selectring", {.sprite = "s_selectring", .depth = -15});
-  eng::Kinds::add<o_changesol>("o_changesol", {.sprite = "s_changesol", .depth = -100});
+  eng::Kinds::add<o_changesol>("o_changesol",
+                               {.sprite = "s_changesol", .depth = -100, .takes_presses = true});
 }
 
 }  // namespace battle

@@ -1,5 +1,7 @@
 #include "battle/squad/soldier.h"
 
+#include <array>
+
 #include "battle/effects/effects.h"
 #include "battle/rules/outer_services.h"
 #include "battle/squad/select_ring.h"
@@ -16,17 +18,30 @@ void object_sol_idle::on_create() {
   image_speed = 0;
   image_angle = 90;
   Individual_ID = world().random().real(100, 200);
-  // The first slot of the switch that has held no soldier since the room
-  // began; slots are never cleared, so a dead soldier's number stays taken.
   solnum = 0;
-  if (const o_changesol* sw = world().first<o_changesol>()) {
-    for (int k = 0; k < o_changesol::kSlots; ++k) {
-      if (sw->slot(k) == 0) {
-        solnum = k + 1;
-        break;
-      }
+  if (const o_changesol* sw = world().first<o_changesol>()) solnum = first_free_number(*sw);
+}
+
+// The first number whose slot of the switch has held no soldier since the
+// room began (slots are never cleared, so a dead soldier's number stays
+// taken) and that no soldier has: the switch fills its slots only once a
+// zombie has come, and a soldier made before that must not share a number.
+// With every slot once held, the first number no soldier has, so that each
+// soldier keeps one the switch can reach.
+int object_sol_idle::first_free_number(const o_changesol& sw) const {
+  std::array<bool, o_changesol::kSlots + 1> had{};
+  for (const object_sol_idle* s : world().all<object_sol_idle>()) {
+    if (s != this && s->solnum >= 1 && s->solnum <= o_changesol::kSlots) {
+      had[static_cast<size_t>(s->solnum)] = true;
     }
   }
+  for (int k = 0; k < o_changesol::kSlots; ++k) {
+    if (sw.slot(k) == 0 && !had[static_cast<size_t>(k + 1)]) return k + 1;
+  }
+  for (int n = 1; n <= o_changesol::kSlots; ++n) {
+    if (!had[static_cast<size_t>(n)]) return n;
+  }
+  return 0;
 }
 
 // His own upkeep first; the squad's behaviour by command follows it.

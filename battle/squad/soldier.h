@@ -4,6 +4,8 @@
 
 namespace battle {
 
+class o_changesol;
+
 // A soldier of the squad: his identity, condition, weapon in hand, and what he
 // carries of every item kind (one count each) with the latch that allows one
 // placement ghost of a kind at a time. The store, the inventory, the slot
@@ -13,13 +15,20 @@ namespace battle {
 class object_sol_idle : public o_solcoll {
  public:
   // --- identity and condition ---
-  double solnum = 0;         // slot 1 to 10 on the soldier switch, 0 when none was free
+  double solnum = 0;         // slot 1 to 10 on the soldier switch, 0 without a switch
   double Individual_ID = 0;  // drawn once from [100, 200); guard bots find their owner by it
   double selected = 0;       // 1 while the select ring is on him
   double life = 100;
   double cash = 100;
   double movefront = 0;  // the squad's move buttons, held under command 4
   double moveback = 0;
+  // Under protect colony, his walk onto the point: the nearest it has brought
+  // him (-1 before it starts) and the frames since it last brought him
+  // nearer. Not saved: a walk starts afresh.
+  struct PointWalk {
+    double nearest = -1;
+    int stalled = 0;
+  } point_walk;
 
   // --- weapon in hand: set as a group; at most one main weapon ---
   double machgunselect = 1;
@@ -145,6 +154,9 @@ class object_sol_idle : public o_solcoll {
   void visit_counts(eng::FieldVisitor& v);
   // The 52 placement latches, in the item-kind order (cash's last).
   void visit_latches(eng::FieldVisitor& v);
+
+ private:
+  int first_free_number(const o_changesol& sw) const;
 };
 
 // Soldier sprites by pose; the soldier's current sprite is part of his state.

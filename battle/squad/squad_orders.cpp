@@ -32,6 +32,7 @@ void squad_step(object_sol_idle& s) {
     s.movefront = 0;
     s.moveback = 0;
   }
+  if (command != object_compcontrol::kProtectColony || s.selected != 0) s.point_walk = {};
   if (s.selected != 0 || !weapon_in_hand(s)) return;
   if (command == object_compcontrol::kFollowMe) {
     follow_me(s);

@@ -1,6 +1,8 @@
 // Protect the colony (command 7): the squad walks to the colony's protect
 // point and fires from there at the nearest zombie; zombies that come within
-// 20 pixels get the knife.
+// 20 pixels get the knife. A soldier whose walk has brought him no nearer to
+// the point for two seconds (the crowd on it, or what the player built round
+// it, is in his way) holds the ground he reached and fights from there.
 
 #include <array>
 
@@ -11,6 +13,7 @@
 #include "battle/squad/soldier_poses.h"
 #include "battle/squad/squad_orders.h"
 #include "battle/squad/squad_terms.h"
+#include "engine/core/geometry.h"
 #include "engine/core/world.h"
 
 namespace battle {
@@ -25,6 +28,8 @@ constexpr double kRifleStep = 4, kSidearmStep = 5;
 constexpr double kSlashFrame = 5;
 constexpr double kStabAnimation = 0.5;
 constexpr double kUp = 90;
+constexpr int kPatience = 60;  // frames without headway before he holds his ground
+constexpr double kHeadway = 1;
 
 struct GuardRow {
   const char* fire;
@@ -51,6 +56,14 @@ void walk_to_point(object_sol_idle& s, Weapon weapon, const o_protectpoint& poin
   walk_step(s, point.x, point.y, rifle ? kRifleStep : kSidearmStep);
   turn_to_point(s, point.x, point.y);
   s.image_speed = kWalkAnimation;
+  object_sol_idle::PointWalk& walk = s.point_walk;
+  const double distance = eng::point_distance(s.x, s.y, point.x, point.y);
+  if (walk.nearest < 0 || distance < walk.nearest - kHeadway) {
+    walk.nearest = distance;
+    walk.stalled = 0;
+  } else {
+    ++walk.stalled;
+  }
 }
 
 // On the point with a gun: fire at a target between 20 and 600 pixels with a
@@ -92,11 +105,15 @@ void protect_colony(object_sol_idle& s) {
   if (s.movefront != 0 || s.moveback != 0) return;
   const o_protectpoint* point = w.first<o_protectpoint>();
   const bool alive = s.life > 0;
-  if (sight.zombies && point && !touching_zombie(s) && !w.overlapping<o_protectpoint>(s)) {
+  const bool held_up = s.point_walk.stalled >= kPatience;
+  if (sight.zombies && point && !touching_zombie(s) && !w.overlapping<o_protectpoint>(s) &&
+      !held_up) {
     walk_to_point(s, weapon, *point);
   }
   // Measured after the walk step, as the rules below come after it.
-  const bool on_point = w.overlapping<o_protectpoint>(s) != nullptr;
+  const bool reached = w.overlapping<o_protectpoint>(s) != nullptr;
+  if (reached || !sight.zombies) s.point_walk = {};
+  const bool on_point = reached || s.point_walk.stalled >= kPatience;
 
   const o_z01_idle* t = sight.target;
   const double gap = t ? gap_to(s, *t) : 0;

@@ -88,6 +88,10 @@ struct KindDefaults {
   bool visible = true;
   bool solid = false;
   bool persistent = false;
+  // A press on it is its own although it has no press events: a control that
+  // reads the fingers another way, or a screen that catches every tap on it.
+  // A kind with press or release events takes presses anyway.
+  bool takes_presses = false;
 };
 
 // The base of every object kind. Events are virtual functions with empty
@@ -107,6 +111,8 @@ class Instance {
   KindId kind() const { return kind_; }
   const std::string& kind_name() const;
   inline bool is(KindId k) const;  // defined with the kind table (kinds.h)
+  // Presses of the first finger on it are its own (world.h, presses).
+  inline bool takes_presses() const;
   template <class T>
   bool is() const;
   bool alive() const { return alive_; }

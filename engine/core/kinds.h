@@ -27,6 +27,7 @@ enum EventBit : std::uint8_t {
   kAsyncEvent = 16,
   kDrawGuiEvent = 32,
   kCollisionEvent = 64,  // listens for collisions (set by listen_collision)
+  kPressEvent = 128,     // takes presses: press or release events, or takes_presses
 };
 
 // Found from the class itself: an override changes the class that the member
@@ -50,6 +51,10 @@ constexpr std::uint8_t overridden_events() {
   }
   if constexpr (!std::is_same_v<decltype(&T::on_draw_gui), void (Instance::*)(Draw&)>) {
     m |= kDrawGuiEvent;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::on_press), void (Instance::*)()> ||
+                !std::is_same_v<decltype(&T::on_release), void (Instance::*)()>) {
+    m |= kPressEvent;
   }
   return m;
 }
@@ -122,6 +127,8 @@ KindId kind_id() {
 }
 
 inline bool Instance::is(KindId k) const { return Kinds::is_a(kind_, k); }
+
+inline bool Instance::takes_presses() const { return (events_ & kPressEvent) != 0; }
 
 template <class T>
 bool Instance::is() const {

@@ -339,19 +339,46 @@ void World::run_timers() {
 }
 
 void World::run_presses() {
+  press_taken_by_ = kNoKind;
   const Finger& f = input_.finger(0);
   if (!f.pressed && !f.released) return;
-  flush_spatial();
-  std::vector<Instance*> hits;
-  grid_.query(SpatialGrid::kEverything, Box{f.x, f.y, f.x + 1, f.y + 1}, [&](Instance& in) {
-    if (shape_contains(shape_at(in, in.x, in.y), f.x, f.y)) hits.push_back(&in);
-  });
-  std::sort(hits.begin(), hits.end(), by_id);
-  for (Instance* in : hits) {
-    if (!in->alive() || !in->active()) continue;
-    if (f.pressed) in->on_press();
-    if (in->alive() && in->active() && f.released) in->on_release();
+  if (f.pressed) {
+    if (Instance* taker = press_taker_at(f.x, f.y)) {
+      press_taken_by_ = taker->kind();
+      taker->on_press();
+    }
   }
+  if (f.released) {
+    if (Instance* taker = press_taker_at(f.x, f.y)) taker->on_release();
+  }
+}
+
+template <class Test>
+Instance* World::front_press_taker(const Box& broad, Test&& hit) {
+  flush_spatial();
+  Instance* front = nullptr;
+  grid_.query(SpatialGrid::kEverything, broad, [&](Instance& in) {
+    if (!in.takes_presses() || !in.alive() || !in.active() || !hit(in)) return;
+    // Drawn over it: a lower depth, or the same depth and made later.
+    if (!front || in.depth < front->depth || (in.depth == front->depth && in.id() > front->id())) {
+      front = &in;
+    }
+  });
+  return front;
+}
+
+Instance* World::press_taker_at(double px, double py) {
+  return front_press_taker(Box{px, py, px + 1, py + 1}, [&](Instance& in) {
+    return shape_contains(shape_at(in, in.x, in.y), px, py);
+  });
+}
+
+Instance* World::press_taker_over(const Instance& self) {
+  if (!self.has_mask()) return nullptr;
+  const Shape me = shape_at(self, self.x, self.y);
+  return front_press_taker(me.box, [&](Instance& in) {
+    return &in != &self && in.has_mask() && shapes_overlap(me, shape_at(in, in.x, in.y));
+  });
 }
 
 void World::run_motion() {
@@ -520,7 +547,8 @@ void World::apply_defaults(Instance& inst, const KindInfo& info) {
   inst.solid = d.solid;
   inst.persistent = d.persistent;
   inst.events_ = static_cast<std::uint8_t>(info.events |
-                                           (inst.collision_kinds_.empty() ? 0 : kCollisionEvent));
+                                           (inst.collision_kinds_.empty() ? 0 : kCollisionEvent) |
+                                           (d.takes_presses ? kPressEvent : 0));
 }
 
 Instance* World::create(KindId kind, double px, double py) { return create(kind, px, py, {}); }

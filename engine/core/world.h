@@ -54,7 +54,8 @@ struct Journal {
 //  3. countdown timers: first every armed timer is lowered, then each that
 //     reached 0 runs (creation order, then timer order) unless it was written
 //     meanwhile; timers armed in this phase are not lowered before next frame;
-//  4. press and release of the first finger on every instance under it;
+//  4. press and release of the first finger, each given to the one instance
+//     under it that owns it (presses, below);
 //  5. step;
 //  6. motion (friction, then speed), then the outside-room event;
 //  7. collision events, then end step;
@@ -269,6 +270,20 @@ class World {
   enum class Step { kArrived, kMoved, kBlocked };
   Step step_towards(Instance& self, double gx, double gy, double step);
 
+  // --- presses of the first finger ---
+  // A press, and a release, belongs to one instance: of the instances under
+  // the finger that take presses (Instance::takes_presses), the one drawn in
+  // front of the others. It alone gets the event; what lies beneath it gets
+  // none, so one tap never works two controls.
+  Instance* press_taker_at(double px, double py);
+  // The instance drawn in front among those that take presses and overlap
+  // `self`; null when none does.
+  Instance* press_taker_over(const Instance& self);
+  // The kind of the instance that took the first finger's press in this
+  // frame, known also when that instance went in its own press; kNoKind in a
+  // frame without a press, or when it landed on nothing that takes presses.
+  KindId press_taken_by() const { return press_taken_by_; }
+
   // --- bookkeeping used by Instance ---
   void mark_spatial_dirty(Instance& inst);
   // A timer of inst just armed: it runs out timer_ticks() + its count.
@@ -303,6 +318,8 @@ class World {
   void freeze_timers(Instance& inst);
   void thaw_timers(Instance& inst);
   void run_presses();
+  template <class Test>
+  Instance* front_press_taker(const Box& broad, Test&& hit);
   void run_motion();
   void run_collisions();
   void sweep();
@@ -359,6 +376,7 @@ class World {
   RoomId room_ = kNoRoom, pending_room_ = kNoRoom;
   double room_w_ = kViewWidth, room_h_ = kViewHeight;
   KindId view_follow_ = kNoKind;
+  KindId press_taken_by_ = kNoKind;
   View view_;
   bool ended_ = false, end_pending_ = false;
   bool drawing_ = true;

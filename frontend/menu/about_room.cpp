@@ -45,9 +45,15 @@ class o_about_text : public eng::Instance {
   }
 };
 
+std::string& web_page() {
+  static std::string url = COLONY_WEB_URL;
+  return url;
+}
+
 }  // namespace
 
-std::string_view web_page_url() { return COLONY_WEB_URL; }
+std::string_view web_page_url() { return web_page(); }
+void override_web_page_url(std::string url) { web_page() = std::move(url); }
 std::string_view store_page_url() { return COLONY_STORE_URL; }
 
 std::string_view back_room(std::string_view room) {
@@ -60,7 +66,11 @@ void o_Website::on_step() {
 }
 
 void o_Website::on_release() {
-  if (!web_page_url().empty()) world().open_url(web_page_url());
+  if (web_page_url().empty()) {
+    world().message(kNoWebPageText);
+  } else {
+    world().open_url(web_page_url());
+  }
 }
 
 void o_RateUs::on_step() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "frontend/menu/main_menu.h"
 
 namespace frontend {
@@ -9,7 +11,7 @@ namespace frontend {
 // button that opened it stays pressed (frame 1).
 inline constexpr const char* kAboutRoom = "rm_AboutUs";
 
-// Opens the maker's web page on a release.
+// Opens the maker's web page on a release; says so when this build has none.
 class o_Website : public MainMenuButton {
  public:
   void on_step() override;
@@ -42,10 +44,14 @@ class o_BackButton : public MainMenuButton {
 // The room that the back button of `room` leads to ("" for none).
 std::string_view back_room(std::string_view room);
 
-// Where the two links go: the build's settings ("" when unset, and the link
-// then does nothing).
+// Where the two links go: the build's settings ("" when unset).
 std::string_view web_page_url();
 std::string_view store_page_url();
+// Replaces the build's web page address in this process (for tests).
+void override_web_page_url(std::string url);
+
+// What the web page button says when this build has no web page.
+inline constexpr const char* kNoWebPageText = "There is no web page in this version of the game.";
 
 void register_about_room();
 

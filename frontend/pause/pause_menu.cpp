@@ -129,7 +129,8 @@ void register_pause_menu() {
   register_pause_art();
   using eng::Kinds;
   // In front of everything: the level behind them is stopped and not drawn.
-  Kinds::add<object_menu_frame>("object_menu_frame", {.sprite = "s_menu_frame", .depth = -2000});
+  Kinds::add<object_menu_frame>("object_menu_frame",
+                                {.sprite = "s_menu_frame", .depth = -2000, .takes_presses = true});
   const eng::KindDefaults button{.sprite = "s_menu_button", .depth = -2001};
   Kinds::add<object_menuquit>("object_menuquit", button);
   Kinds::add<o_dontsavequit>("o_dontsavequit", button);

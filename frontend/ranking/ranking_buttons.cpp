@@ -43,7 +43,9 @@ void o_AddRankingButton::on_release() {
 
 void o_AddRankingButton::on_async_http(const eng::HttpReply& reply) {
   std::string text = kFailedPost;
-  if (request_id != 0 && reply.id == static_cast<long>(request_id) && reply.ok) {
+  // An error status is the service failing, whatever text comes with it.
+  const bool answered = reply.ok && reply.status >= 200 && reply.status <= 299;
+  if (request_id != 0 && reply.id == static_cast<long>(request_id) && answered) {
     text = answer_for_message_box(reply.text);
   }
   world().message(text);

@@ -99,7 +99,8 @@ void o_mbox::fields(eng::FieldVisitor& v) {
 
 void register_drag_scroll() {
   using eng::Kinds;
-  Kinds::add<o_menu_blkbkg>("o_menu_blkbkg", {.sprite = "s_menu_blkbkg", .depth = -50});
+  Kinds::add<o_menu_blkbkg>("o_menu_blkbkg",
+                            {.sprite = "s_menu_blkbkg", .depth = -50, .takes_presses = true});
   Kinds::add<o_mbox>("o_mbox", {.sprite = "s_mbox", .visible = false});
   Kinds::add<o_ingame_des>("o_ingame_des", {.visible = false});
 }

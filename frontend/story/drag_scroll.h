@@ -20,7 +20,9 @@ class ScrollPage : public eng::Instance {
 
 // The backdrop behind a long page. It runs the drag scroll: while finger 0
 // drags over it, it moves every page the way the finger lies, 17 pixels a
-// frame, while a chaser box closes in on the finger 10 pixels a frame.
+// frame, while a chaser box closes in on the finger 10 pixels a frame. It
+// takes every press on it, so a tap on the story works no menu button under
+// it.
 class o_menu_blkbkg : public eng::Instance {
  public:
   void on_step() override;

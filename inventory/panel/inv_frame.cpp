@@ -23,6 +23,8 @@ namespace {
 
 // The column's place by scroll position: uneven steps of 61, 67, then 64.
 constexpr std::array<double, 7> kViewY = {420, 359, 292, 228, 164, 100, 36};
+// A count's place: right of the column's centre line, below its cell's centre.
+constexpr double kCountViewX = 745, kCountBelowCell = 26;
 
 int current_page(eng::World& w) {
   const battle::InvButton* inv = w.first<battle::InvButton>();
@@ -100,11 +102,11 @@ void object_inv_frame::on_draw_gui(eng::Draw& d) {
   d.set_colour(eng::c_white);
   d.set_alpha(1);
   d.set_halign(eng::HAlign::kLeft);
+  // Each count rides with its own cell, which follows the column's uneven
+  // scroll steps; every row of every page has one.
   for (const ItemKind* k : page_kinds(page)) {
-    const double ty = 78 + 65 * (k->row - 1) - 65 * scroll;
-    // The mines' page keeps its counts clear of the page buttons.
-    if (page == 0 && ty > 403) continue;
-    d.text(745, ty, std::to_string(std::lround(k->count_of(*s))));
+    const double ty = view_y_for(scroll) + row_offset(k->row) + kCountBelowCell;
+    d.text(kCountViewX, ty, std::to_string(std::lround(k->count_of(*s))));
   }
 }
 
@@ -126,8 +128,8 @@ void object_inv_frame::fields(eng::FieldVisitor& v) {
 }
 
 void register_inv_frame() {
-  eng::Kinds::add<object_inv_frame>("object_inv_frame",
-                                    {.sprite = "sprite_inv_frame", .depth = -98});
+  eng::Kinds::add<object_inv_frame>(
+      "object_inv_frame", {.sprite = "sprite_inv_frame", .depth = -98, .takes_presses = true});
 }
 
 }  // namespace inventory

@@ -41,14 +41,18 @@ void object_inv_scrolldown::act() {
 
 void register_scroll_buttons() {
   using eng::Kinds;
-  Kinds::add<object_inv_scrollright>("object_inv_scrollright",
-                                     {.sprite = "sprite_inv_scrollright", .depth = -104});
-  Kinds::add<object_inv_scrollleft>("object_inv_scrollleft",
-                                    {.sprite = "sprite_inv_scrollleft", .depth = -104});
-  Kinds::add<object_inv_scrollup>("object_inv_scrollup",
-                                  {.sprite = "sprite_inv_scrollup", .depth = -104});
-  Kinds::add<object_inv_scrolldown>("object_inv_scrolldown",
-                                    {.sprite = "sprite_inv_scrolldown", .depth = -104});
+  Kinds::add<object_inv_scrollright>(
+      "object_inv_scrollright",
+      {.sprite = "sprite_inv_scrollright", .depth = -104, .takes_presses = true});
+  Kinds::add<object_inv_scrollleft>(
+      "object_inv_scrollleft",
+      {.sprite = "sprite_inv_scrollleft", .depth = -104, .takes_presses = true});
+  Kinds::add<object_inv_scrollup>(
+      "object_inv_scrollup",
+      {.sprite = "sprite_inv_scrollup", .depth = -104, .takes_presses = true});
+  Kinds::add<object_inv_scrolldown>(
+      "object_inv_scrolldown",
+      {.sprite = "sprite_inv_scrolldown", .depth = -104, .takes_presses = true});
 }
 
 }  // namespace inventory

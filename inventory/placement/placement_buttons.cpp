@@ -71,9 +71,11 @@ void o_plcenter::on_draw_gui(eng::Draw& d) { d.sprite(sprite_index(), 0, kViewX,
 
 void register_placement_buttons() {
   using eng::Kinds;
-  Kinds::add<o_cancelitem>("o_cancelitem", {.sprite = "s_cancelitem", .depth = -104});
+  Kinds::add<o_cancelitem>("o_cancelitem",
+                           {.sprite = "s_cancelitem", .depth = -104, .takes_presses = true});
   Kinds::add<o_plcenter>("o_plcenter", {.sprite = "s_plcenter", .depth = -104});
-  Kinds::add<object_placebtn>("object_placebtn", {.sprite = "sprite_placebtn", .depth = -104});
+  Kinds::add<object_placebtn>("object_placebtn",
+                              {.sprite = "sprite_placebtn", .depth = -104, .takes_presses = true});
 }
 
 }  // namespace inventory

@@ -151,7 +151,9 @@ void register_explosives() {
 
 void register_timer_panel() {
   using eng::Kinds;
-  Kinds::add<o_TimerC4Base>("o_TimerC4Base", {.sprite = "s_TimerC4Base", .depth = kHudButtonDepth});
+  Kinds::add<o_TimerC4Base>(
+      "o_TimerC4Base",
+      {.sprite = "s_TimerC4Base", .depth = kHudButtonDepth, .takes_presses = true});
   Kinds::add<o_Timer_LeftBtn>("o_Timer_LeftBtn",
                               {.sprite = "s_Timer_LeftBtn", .depth = kHudButtonDepth - 1});
   Kinds::add<o_Timer_RightBtn>("o_Timer_RightBtn",

@@ -30,6 +30,12 @@ void draw_in_place(eng::Draw& d, const eng::Instance& self) {
 
 // --- background ---
 
+void o_SlotBkg::on_step() {
+  eng::World& w = world();
+  const o_SlotInsertCoin* coin = w.first<o_SlotInsertCoin>();
+  if (coin && !paying_soldier(w, coin->instpos)) close_slot_screen(w);
+}
+
 void o_SlotBkg::on_destroy() {
   eng::World& w = world();
   remove_all<o_SlotClose>(w);
@@ -120,7 +126,8 @@ battle::object_sol_idle* paying_soldier(eng::World& w, eng::Id instpos) {
 
 void register_slot_screen() {
   register_slot_screen_art();
-  eng::Kinds::add<o_SlotBkg>("o_SlotBkg", {.sprite = "s_SlotBkg", .depth = -1500});
+  eng::Kinds::add<o_SlotBkg>("o_SlotBkg",
+                             {.sprite = "s_SlotBkg", .depth = -1500, .takes_presses = true});
   eng::Kinds::bind<battle::SlotScreen, o_SlotBkg>();
   eng::Kinds::add<o_SlotClose>("o_SlotClose", {.sprite = "s_SlotClose", .depth = -1501});
   eng::Kinds::add<o_SlotPlay>("o_SlotPlay", {.sprite = "s_SlotPlay", .depth = -1501});

@@ -15,9 +15,13 @@ namespace slots {
 // through them. Each part is its own touch target.
 
 // The background and main instance: the slot screen is open exactly while it
-// exists. Removing it removes every other part with it.
+// exists. Removing it removes every other part with it. It closes by itself
+// once the paying soldier is gone (bitten to death, or caught in a blast), so
+// the machine never serves a soldier who is no longer there and the player,
+// now at another soldier, walks again.
 class o_SlotBkg : public battle::SlotScreen {
  public:
+  void on_step() override;
   void on_destroy() override;
   void on_draw(eng::Draw&) override {}
   void on_draw_gui(eng::Draw& d) override;

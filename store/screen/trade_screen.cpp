@@ -128,8 +128,8 @@ void close_trade_screen(eng::World& w) {
 void register_trade_screen() {
   register_trade_screen_art();
   eng::Kinds::add<TradePart>("o_tradepart", {.depth = kButtonDepth});
-  eng::Kinds::add<object_tradeframe>("object_tradeframe",
-                                     {.sprite = "s_tradeframe", .depth = kFrameDepth});
+  eng::Kinds::add<object_tradeframe>(
+      "object_tradeframe", {.sprite = "s_tradeframe", .depth = kFrameDepth, .takes_presses = true});
   eng::Kinds::bind<battle::TradeScreen, object_tradeframe>();
   eng::Kinds::add<o_tradebkg, TradePart>("o_tradebkg",
                                          {.sprite = "s_tradebkg", .depth = kBackgroundDepth});

@@ -6,6 +6,7 @@
 
 #include "battle/effects/ambient_smoke.h"
 #include "battle/effects/blast_effects.h"
+#include "battle/hud/joysticks.h"
 #include "battle/hud/popup.h"
 #include "battle/level/colony_house.h"
 #include "hud_fixture.h"
@@ -79,6 +80,39 @@ TEST_F(House, TheButtonGoesWhenTheSoldierWalksAwayAndComesBackWithHim) {
   EXPECT_FALSE(w().exists<object_coldoorask>());
   put_selected(closed_x, 714);  // right below the door
   EXPECT_TRUE(w().exists<object_coldoorask>());
+}
+
+// The button is the door's, not a place to aim at: held, it shoots nothing.
+TEST_F(House, AFingerHeldOnTheDoorButtonWorksTheDoorAndFiresNoRound) {
+  put_selected(door().x, 714);
+  const object_coldoorask* b = w().first<object_coldoorask>();
+  ASSERT_NE(b, nullptr);
+  object_sol_idle* s = selected();
+  const double angle = s->image_angle, rounds = s->machineammo;
+  down(0, view_x(*b), view_y(*b));
+  step(12);
+  EXPECT_EQ(door().doorclosed, 0);
+  EXPECT_FALSE(w().exists<object_pointtarget>());
+  EXPECT_EQ(s->image_angle, angle);
+  EXPECT_EQ(s->machineammo, rounds);
+  up(0);
+  step(2);
+}
+
+// A door still sliding shut: the button stands beside the door where it is,
+// by the soldier, so he can turn it round.
+TEST_F(House, AtADoorStillClosingTheButtonStandsBesideItWhereItIs) {
+  const double closed_x = door().x;
+  door().doorclosed = 1;
+  door().x = closed_x - 150;
+  put_selected(closed_x - 130, 714);
+  const object_coldoorask* b = w().first<object_coldoorask>();
+  ASSERT_NE(b, nullptr) << "the door at " << door().x;
+  EXPECT_EQ(b->x, closed_x - 150 + 10 + 50) << "made in the frame after the ring came";
+  step(3);
+  ASSERT_TRUE(w().exists<object_coldoorask>()) << "and it stays by him";
+  press_button();
+  EXPECT_EQ(door().doorclosed, 0);
 }
 
 TEST_F(House, TheRoofFadesIn50FramesUnderASoldierAndReturnsIn20) {

@@ -148,6 +148,26 @@ TEST_F(Panel, OpeningTheInventoryClosesThePanel) {
   EXPECT_EQ(command().image_index, 0);
 }
 
+// With the inventory open, one tap on COMMAND opens the panel and closes the
+// inventory; a quick tap as well as a held one, and the next tap closes it.
+TEST_F(Panel, WithTheInventoryOpenOneTapOnCOMMANDOpensThePanel) {
+  for (const int held : {1, 3}) {
+    SCOPED_TRACE(held);
+    press({InvButton::kViewX, InvButton::kViewY}, 3);
+    ASSERT_EQ(w().first<InvButton>()->inv_clicked, 1);
+    press(kCommand, held);
+    EXPECT_EQ(w().first<InvButton>()->inv_clicked, 0);
+    EXPECT_FALSE(exists_named(w(), "object_inv_frame"));
+    EXPECT_EQ(command().compcont_pressed, 1);
+    EXPECT_EQ(command().image_index, 1);
+    EXPECT_TRUE(w().exists<object_comp_ord_frame>());
+    press(kCommand, held);
+    step();
+    EXPECT_EQ(command().compcont_pressed, 0);
+    EXPECT_FALSE(w().exists<object_comp_ord_frame>());
+  }
+}
+
 TEST_F(Panel, COMMANDStaysShutWhileTheTradeScreenIsUp) {
   const eng::KindId trade = eng::Kinds::find("object_tradeframe");
   ASSERT_NE(trade, eng::kNoKind);

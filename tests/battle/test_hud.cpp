@@ -300,15 +300,14 @@ TEST_F(InvProtocol, INVAndCOMMANDCloseEachOther) {
   EXPECT_EQ(inv().inv_clicked, 1);
   EXPECT_EQ(command->compcont_pressed, 0);
   EXPECT_EQ(command->pboxpress, 0);
-  // COMMAND's opening closes the inventory; in that same frame INV still
-  // shows its open look, which shuts COMMAND again.
+  // COMMAND's opening closes the inventory, its look with it, and stays open.
   down(0, x, y);
   step(3);
   up(0);
   step(2);
   EXPECT_EQ(inv().inv_clicked, 0);
   EXPECT_EQ(inv().image_index, 0);
-  EXPECT_EQ(command->compcont_pressed, 0);
+  EXPECT_EQ(command->compcont_pressed, 1);
 }
 
 TEST(BackKey, WhileTheDayCardIsUpItShowsPopup25OneAtATimeAndNothingElse) {

@@ -87,7 +87,8 @@ TEST(SoldierRecord, IdentityIsDrawnPerSoldier) {
   EXPECT_NE(a->Individual_ID, b->Individual_ID);
 }
 
-// Slot numbers: the first slot of the switch that has held no soldier.
+// Slot numbers: the first slot of the switch that has held no soldier and
+// whose number no soldier has.
 TEST(SoldierRecord, SlotNumberRule) {
   Level level(false);
   eng::World& w = level.w();
@@ -101,8 +102,11 @@ TEST(SoldierRecord, SlotNumberRule) {
   sw->two = 222222;
   EXPECT_EQ(w.create<object_sol_idle>(0, 0)->solnum, 3);
 
+  // Every slot once held: the first number no soldier has (1 and 3 are had).
   for (int k = 0; k < o_changesol::kSlots; ++k) sw->slot(k) = 100 + k;
-  EXPECT_EQ(w.create<object_sol_idle>(0, 0)->solnum, 0) << "all ten taken";
+  EXPECT_EQ(w.create<object_sol_idle>(0, 0)->solnum, 2);
+  for (int n = 4; n <= o_changesol::kSlots; ++n) w.create<object_sol_idle>(0, 0);
+  EXPECT_EQ(w.create<object_sol_idle>(0, 0)->solnum, 0) << "ten soldiers have all ten";
 }
 
 TEST(ZombieRecord, CreationValues) {

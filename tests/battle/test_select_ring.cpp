@@ -180,7 +180,35 @@ TEST_F(Squad, BeforeAnyZombieTheSwitchDoesNothing) {
   level.step(5);
   EXPECT_EQ(sw->image_index, 0);
   EXPECT_EQ(sw->one, 0);
-  EXPECT_EQ(w().create<object_sol_idle>(700, 700)->solnum, 1);
+}
+
+// A recruit made before the day's first zombie takes a number of his own,
+// and the switch reaches him once it acts.
+TEST_F(Squad, ASoldierMadeBeforeTheFirstZombieTakesANumberOfHisOwn) {
+  ASSERT_FALSE(w().exists<o_z01_idle>());
+  const object_sol_idle* recruit = w().create<object_sol_idle>(700, 700);
+  EXPECT_EQ(recruit->solnum, 3);
+  far_zombie();
+  level.step();
+  std::vector<const object_sol_idle*> selected;
+  for (int i = 0; i < 3; ++i) {
+    tap_and_search(level, 15);
+    level.step();
+    selected.push_back(under_ring());
+  }
+  EXPECT_EQ(selected, (std::vector<const object_sol_idle*>{number(2), recruit, number(1)}));
+}
+
+// Slots are never cleared while the room lasts; once all ten have held a
+// soldier, a new one takes the number of one who fell, not none.
+TEST_F(Squad, WithEverySlotOnceHeldANewSoldierTakesAFallenOnesNumber) {
+  far_zombie();
+  for (int n = 3; n <= 10; ++n) EXPECT_EQ(w().create<object_sol_idle>(700, 700)->solnum, n);
+  level.step();
+  ASSERT_NE(number(4), nullptr);
+  number(4)->destroy();
+  level.step();
+  EXPECT_EQ(w().create<object_sol_idle>(700, 700)->solnum, 4);
 }
 
 TEST_F(Squad, WithOneSoldierTheSwitchIsHiddenAndAPressOnlyEndsTheSelection) {

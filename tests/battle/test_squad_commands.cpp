@@ -285,6 +285,24 @@ TEST_F(SquadCommands, ProtectColonyStabsAZombieThatComesClose) {
   EXPECT_FALSE(slashes.empty()) << "stabbing before the gates open too";
 }
 
+// A soldier who cannot get onto the point (the crowd on it, or what the
+// player built around it) fights from where he stands.
+TEST_F(SquadCommands, ASoldierWalledOffFromTheProtectPointFightsFromWhereHeStands) {
+  object_sol_idle& s = follower();
+  s.move_to(1050, 870);
+  // A wall across the whole yard, between him and the point.
+  eng::Instance* wall = w().create<object_coll01>(1150, 272);
+  wall->image_yscale = (1328 - 272) / 32.0;
+  standing_zombie(800, 870);
+  open_gates();
+  order(kProtectColony);
+  const double rounds0 = rounds(s);
+  step(300);
+  EXPECT_FALSE(on_protect_point(s));
+  EXPECT_LT(s.x, 1150) << "on his side of the wall";
+  EXPECT_LT(rounds(s), rounds0) << "he fires";
+}
+
 TEST_F(SquadCommands, ANineManSquadAllFindsRoomOnTheProtectPoint) {
   for (int i = 0; i < 8; ++i) w().create<object_sol_idle>(500 + 60 * i, 1150);
   standing_zombie(1250, 1250);

@@ -353,25 +353,58 @@ TEST_F(WorldTest, DrawOrderIsByDepthThenCreation) {
   EXPECT_LT(index_of("mid2:draw"), index_of("front:draw"));
 }
 
-TEST_F(WorldTest, FingerPressReachesEveryInstanceUnderIt) {
-  Probe* a = probe("a", 50, 50);
-  Probe* b = probe("b", 52, 52);
-  int presses = 0;
-  (void)a, (void)b;
-  class Pressable : public Instance {
-   public:
-    int* n = nullptr;
-    void on_press() override { ++*n; }
-  };
+// A tap works one control: the one drawn in front of the others under the
+// finger, even when it goes in its own press or when the one in front reads
+// the fingers itself and has no press events.
+class Pressable : public Instance {
+ public:
+  std::vector<std::string>* log = nullptr;
+  bool goes_when_pressed = false;
+  void on_press() override {
+    log->push_back(std::to_string(depth) + " press");
+    if (goes_when_pressed) destroy();
+  }
+  void on_release() override { log->push_back(std::to_string(depth) + " release"); }
+};
+class Screen : public Instance {};
+
+TEST_F(WorldTest, APressAndItsReleaseGoToTheControlInFrontAloneAndItsKindIsKept) {
   Kinds::add<Pressable>("test_pressable", {.sprite = "test_box16"});
-  world.create<Pressable>(50, 50)->n = &presses;
-  world.create<Pressable>(54, 54)->n = &presses;
-  world.create<Pressable>(200, 200)->n = &presses;
-  world.input().set_finger(0, true, 51, 51);
-  world.run_frame();
-  EXPECT_EQ(presses, 2);
-  world.run_frame();
-  EXPECT_EQ(presses, 2);  // a press lasts one frame
+  Kinds::add<Screen>("test_screen", {.sprite = "test_box16", .takes_presses = true});
+  std::vector<std::string> got;
+  const auto pressable = [&](double x, int depth) {
+    Pressable* p = world.create<Pressable>(x, 50);
+    p->depth = depth;
+    p->log = &got;
+    return p;
+  };
+  const auto tap = [&](double x) {
+    got.clear();
+    world.input().set_finger(0, true, x, 51);
+    world.run_frame();
+    const eng::KindId taker = world.press_taken_by();
+    world.input().set_finger(0, false, x, 51);
+    world.run_frame();
+    EXPECT_EQ(world.press_taken_by(), eng::kNoKind) << "a press lasts one frame";
+    return taker;
+  };
+  probe("not a control", 50, 50);
+  pressable(50, 0);
+  pressable(54, -5);  // in front
+  pressable(46, 5);
+  EXPECT_EQ(tap(51), eng::kind_id<Pressable>());
+  EXPECT_EQ(got, (std::vector<std::string>{"-5 press", "-5 release"}));
+
+  Pressable* same_depth = pressable(52, -5);  // made later: drawn over the other
+  same_depth->goes_when_pressed = true;
+  EXPECT_EQ(tap(51), eng::kind_id<Pressable>()) << "known after it went";
+  EXPECT_EQ(got, (std::vector<std::string>{"-5 press", "-5 release"}));
+  EXPECT_EQ(world.get(same_depth->id()), nullptr);
+
+  world.create<Screen>(50, 50)->depth = -10;
+  EXPECT_EQ(tap(51), eng::kind_id<Screen>());
+  EXPECT_TRUE(got.empty()) << "nothing under the screen hears it";
+  EXPECT_EQ(tap(300), eng::kNoKind);
 }
 
 }  // namespace

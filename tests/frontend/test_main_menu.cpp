@@ -232,4 +232,20 @@ TEST(About, ItsRoomOpensAndItsLinksWork) {
   EXPECT_EQ(g.w().first<frontend::o_menu_aboutus>()->image_index, 0);
 }
 
+// A build without a web address says so, as the ranking buttons do.
+TEST(About, WithoutAWebAddressTheWebPageButtonSaysSo) {
+  const std::string configured(frontend::web_page_url());
+  frontend::override_web_page_url("");
+  Game g;
+  g.start("rm_mainmenu");
+  g.step(2);
+  tap(g, kAbout);
+  g.step();
+  tap(g, kWebPage);
+  frontend::override_web_page_url(configured);
+  EXPECT_TRUE(g.platform().urls.empty());
+  ASSERT_EQ(g.platform().messages.size(), 1u);
+  EXPECT_EQ(g.platform().messages[0], frontend::kNoWebPageText);
+}
+
 }  // namespace

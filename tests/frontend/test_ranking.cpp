@@ -56,6 +56,7 @@ class RankingServer {
         std::lock_guard lock(mutex_);
         seen_.push_back({req.method, req.target, req.body, ok});
       }
+      res.status = status_;
       res.set_content(answer_.empty() ? (ok ? "thanks " + name : "bad hash") : answer_,
                       "text/plain");
     });
@@ -67,7 +68,10 @@ class RankingServer {
     thread_.join();
   }
 
-  void answer_with(std::string text) { answer_ = std::move(text); }
+  void answer_with(std::string text, int status = 200) {
+    answer_ = std::move(text);
+    status_ = status;
+  }
   std::string address(const char* scheme = "http") const {
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_);
   }
@@ -83,6 +87,7 @@ class RankingServer {
   std::mutex mutex_;
   std::vector<Seen> seen_;
   std::string answer_;
+  int status_ = 200;
 };
 
 // A port on the loopback address: `listening` takes connections into its
@@ -223,6 +228,19 @@ TEST_F(Ranking, FailuresShowNullAndNeverHangTheGame) {
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5)) << c.what;
     g.step(3);
     EXPECT_TRUE(g.w().exists<frontend::object_menu_frame>()) << "the menu runs on";
+  }
+}
+
+// An answer with an error status is the service failing, whatever its body.
+TEST_F(Ranking, AnErrorStatusShowsNullNotItsBody) {
+  for (const int status : {500, 404, 403}) {
+    RankingServer server;
+    server.answer_with("<html>Internal Server Error</html>", status);
+    point_at(server.address());
+    Game g;
+    post(g, "err", 3);
+    EXPECT_EQ(shown(g), "null") << status;
+    EXPECT_EQ(server.seen().size(), 1u) << status;
   }
 }
 

@@ -165,19 +165,28 @@ std::vector<std::pair<double, std::string>> counts(eng::World& w) {
   return out;
 }
 
-TEST_F(Panel, CountsOfTheSelectedSoldierStandBesideTheRowsAndTheMinesPageHidesTheLowOnes) {
+// Each count stands at its own cell, 26 pixels below the cell's centre,
+// on every page and at every scroll position, row 7 of the mines included.
+TEST_F(Panel, EachCountOfTheSelectedSoldierStandsBesideItsOwnCell) {
   battle::object_sol_idle* s = selected();
   s->mine = 4;
   s->minimine = 0;
-  s->fremine = 7;
+  s->poimine = 5;
   open_inventory();
-  // Page 0 at the top shows rows 1 to 6 only: y 78 to 403.
   auto shown = counts(w());
-  ASSERT_EQ(shown.size(), 6u);
+  ASSERT_EQ(shown.size(), 9u) << "every row of the mines' page";
   EXPECT_EQ(shown[0], (std::pair<double, std::string>{78, "4"}));
   EXPECT_EQ(shown[1], (std::pair<double, std::string>{143, "0"}));
-  EXPECT_EQ(shown[5], (std::pair<double, std::string>{403, "7"}));
-  // Another page shows every row, also below the page buttons.
+  EXPECT_EQ(shown[6], (std::pair<double, std::string>{468, "5"}));
+  for (int scroll = 0; scroll <= 6; ++scroll) {
+    scroll_to(scroll);
+    shown = counts(w());
+    ASSERT_EQ(shown.size(), kPageCells[0].size()) << scroll;
+    for (size_t r = 0; r < kPageCells[0].size(); ++r) {
+      const eng::Instance* cell = battle::first_named(w(), kPageCells[0][r]);
+      EXPECT_EQ(shown[r].first, view_y(*cell) + 26) << "row " << r + 1 << " at scroll " << scroll;
+    }
+  }
   s->cash = 42;
   go_to_page(6);
   shown = counts(w());
@@ -187,6 +196,22 @@ TEST_F(Panel, CountsOfTheSelectedSoldierStandBesideTheRowsAndTheMinesPageHidesTh
   ring()->destroy();
   step();
   EXPECT_TRUE(counts(w()).empty());
+}
+
+// The page's title, red, centred over the column at the view's top.
+TEST_F(Panel, ThePageTitleIsRedAndCentredAtTheTop) {
+  open_inventory();
+  const eng::TextCmd* title = nullptr;
+  for (const eng::DrawCmd& c : w().display_list().cmds) {
+    const eng::TextCmd* t = eng::text_of(c);
+    if (t && t->text == "MINE") title = t;
+  }
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->x, 735);
+  EXPECT_EQ(title->y, 0);
+  EXPECT_EQ(title->colour, eng::c_red);
+  EXPECT_EQ(title->halign, eng::HAlign::kCenter);
+  EXPECT_EQ(title->font, eng::Fonts::require("font_ammo"));
 }
 
 // Every page title, as drawn over the open column, keeps clear of the

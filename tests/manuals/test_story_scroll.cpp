@@ -2,6 +2,7 @@
 // follows a dragging finger 17 pixels a frame within its bounds, a tap moves
 // nothing, and the story can be closed again.
 
+#include <utility>
 #include <vector>
 
 #include "menu_world.h"
@@ -123,6 +124,26 @@ TEST_F(StoryTest, ThePageRunsOnUntilTheChaserReachesTheStillFinger) {
   // The next drag starts from there.
   drag(400, 240, 300, 20, 10);
   EXPECT_GT(page_y(), stopped);
+}
+
+// The story takes every tap made on it: the menu's buttons under it hear
+// none, wherever they lie.
+TEST_F(StoryTest, TapsOnTheStoryPressNothingUnderIt) {
+  std::vector<std::pair<double, double>> spots = {{400, 400}};
+  for (const char* button : {"o_menu_start", "o_menu_tutorial", "o_menu_aboutus", "o_menu_restart",
+                             "o_menu_exitgame", "o_menu_story"}) {
+    if (const eng::Instance* b = m.find(button)) spots.emplace_back(b->x.get(), b->y.get());
+  }
+  for (const auto& [x, y] : spots) {
+    m.tap(x, y);
+    m.step(5);
+    EXPECT_EQ(m.room(), "rm_mainmenu") << "a tap at " << x << ", " << y;
+    EXPECT_EQ(m.count("o_storypage"), 1);
+    for (const char* other :
+         {"o_menu_start", "o_menu_tutorial", "o_menu_aboutus", "o_menu_exitgame"}) {
+      EXPECT_NE(m.frame_of(other), 1) << other << " after a tap at " << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(StoryTest, TheBackKeyClosesTheStoryAndItOpensAgainAtTheTop) {

@@ -9,6 +9,7 @@
 #include "battle/day/gate_switch.h"
 #include "battle/day/tutorial.h"
 #include "battle/hud/hud_command.h"
+#include "battle/hud/joysticks.h"
 #include "battle/rules/outer_kinds.h"
 #include "engine/core/kinds.h"
 #include "frontend/pause/pause_menu.h"
@@ -218,6 +219,43 @@ TEST_F(Slots, ARefusalWhileMessage26IsUpSavesNothingAndReplacesItWithAFreshOne) 
   EXPECT_EQ(w().count<battle::o_popup>(), 1);
   step(50);
   EXPECT_NE(popup(), nullptr) << "its 60 frames started again";
+}
+
+// The paying soldier can die while the screen is open (bitten, or caught in
+// his own blast): the screen closes with him, so the player is never left
+// with a screen whose payer is gone and whose close button is off the view.
+TEST_F(Slots, WhenItsPayerDiesTheScreenClosesAndTheNextSoldierWalks) {
+  number(2)->move_to(500, 1200);
+  step();
+  open_machine();
+  selected()->life = -10;
+  step(60);
+  EXPECT_FALSE(open());
+  for (const char* kind : {"o_SlotClose", "o_SlotPlay", "o_SlotInsertCoin", "o_SlotDisplay_01"}) {
+    EXPECT_TRUE(w().list(eng::Kinds::find(kind)).empty()) << kind;
+  }
+  EXPECT_EQ(speed(), 6);
+  ASSERT_NE(selected(), nullptr);
+  EXPECT_EQ(selected()->solnum, 2) << "the selection passed on";
+  back_key(true);
+  step(2);
+  back_key(false);
+  step();
+  EXPECT_TRUE(w().exists<battle::PauseMenu>()) << "the back key works again";
+}
+
+// A click on the fire pad where the machine lies under it is the pad's: it
+// does not open the machine as well.
+TEST_F(Slots, UnderTheFirePadAClickIsThePadsAlone) {
+  const battle::o_assaultfire* pad = w().first<battle::o_assaultfire>();
+  ASSERT_NE(pad, nullptr);
+  machine().x = pad->x;
+  machine().y = pad->y;
+  tap(view_x(*pad), view_y(*pad));
+  step(2);
+  EXPECT_FALSE(open());
+  EXPECT_EQ(popup(), nullptr);
+  EXPECT_EQ(speed(), 6);
 }
 
 }  // namespace

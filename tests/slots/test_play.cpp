@@ -183,25 +183,21 @@ TEST_F(Slots, OnceTheBonusTimerRunsOutASpinThatIsNotScheduledWinsAndCollectResta
   EXPECT_LT(coin()->timer, 500);
 }
 
-TEST_F(Slots, APayingSoldierWhoIsGoneIsNeitherChargedNorPaid) {
+// A payer who goes during a spin ends it: the screen closes without a result,
+// and his win goes to no one else.
+TEST_F(Slots, APayingSoldierWhoIsGoneEndsTheSpinAndNoOneIsPaid) {
   open_machine();
   battle::object_sol_idle* payer = selected();
   payer->cash = 100;
+  const double others_cash = number(2)->cash;
   play()->schedule.winPoint = 1;
   insert_coin();
   tap_on(*play());
   payer->destroy();
-  step(110);
-  EXPECT_EQ(play()->state(), o_SlotPlay::kResult);
-  EXPECT_EQ(play()->wonAmount, 0) << "no one to pay";
-  EXPECT_TRUE(drawn("--")) << "no cash to show";
-  collect();
-  const std::string saved = save_text();
-  insert_coin();
-  EXPECT_EQ(coin()->inserted_Coins, 0);
-  EXPECT_EQ(save_text(), saved);
-  tap_on(*w().first<slots::o_SlotClose>());
+  step();
   EXPECT_FALSE(open());
+  step(110);
+  EXPECT_EQ(number(2)->cash, others_cash);
 }
 
 TEST_F(Slots, ReleasesOnPlayWithoutABetOrDuringASpinDoNothing) {

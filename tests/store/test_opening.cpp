@@ -81,10 +81,12 @@ TEST_F(Store, OpeningClosesTheInventoryAndRemovesThePopup) {
 }
 
 // Each refusal opens nothing and plays nothing, yet drops the inventory's
-// selection, as every press on STORE does.
+// selection, as every press on STORE does; a screen that lies over STORE
+// takes the tap itself, and STORE does not hear it.
 struct Refusal {
   const char* name;
   std::function<void(Store&, eng::World&)> arrange;
+  bool store_hears_it = true;
 };
 
 class StoreRefuses : public Store, public ::testing::WithParamInterface<Refusal> {};
@@ -96,7 +98,7 @@ TEST_P(StoreRefuses, WithoutASoundButDeselecting) {
   tap(kStoreX, kStoreY);
   EXPECT_FALSE(open());
   EXPECT_EQ(sounds_since(mark, "snd_cashreg"), 0);
-  EXPECT_EQ(battle::globals(w()).itemselected, 0);
+  EXPECT_EQ(battle::globals(w()).itemselected, GetParam().store_hears_it ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"SlotMachine",
                 [](Store&, eng::World& w) {
                   w.create<battle::SlotScreen>(w.view().x + 392, w.view().y + 256);
-                }},
+                },
+                false},
         Refusal{
             "HudUnlocked",
             [](Store&, eng::World& w) { w.first<battle::object_UIcontroller>()->gui_lock = 0; }},
