@@ -200,4 +200,11 @@ void register_soldier() {
       "object_sol_idle", {.sprite = soldier_sprite::kIdle, .mask = "s_sol_mask", .depth = -16});
 }
 
+object_sol_idle* selected_soldier(eng::World& w) {
+  for (object_sol_idle* s : w.all<object_sol_idle>()) {
+    if (s->selected == 1) return s;
+  }
+  return nullptr;
+}
+
 }  // namespace battle

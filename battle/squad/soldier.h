@@ -181,6 +181,9 @@ inline constexpr const char* kKnifeAttack = "s_sol_knifeattack_idle";
 inline constexpr const char* kKnifeAttackMove = "s_sol_knifeattack_move";
 }  // namespace soldier_sprite
 
+// The first soldier whose `selected` is 1, or null.
+object_sol_idle* selected_soldier(eng::World& w);
+
 void register_soldier();
 
 }  // namespace battle

@@ -141,13 +141,6 @@ double rules_value(eng::World& w, std::string_view name, double fallback) {
   return rules ? battle::field_or(*rules, name, fallback) : fallback;
 }
 
-battle::object_sol_idle* selected_soldier(eng::World& w) {
-  for (battle::object_sol_idle* s : w.all<battle::object_sol_idle>()) {
-    if (s->selected == 1) return s;
-  }
-  return nullptr;
-}
-
 void destroy_parts(eng::World& w, const char* part, const eng::Instance& whole) {
   for (eng::Instance* p : battle::all_named(w, part)) {
     if (battle::id_field(*p, "parent") == whole.id()) p->destroy();

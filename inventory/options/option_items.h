@@ -2,16 +2,13 @@
 
 #include <string_view>
 
+#include "battle/squad/soldier.h"
 #include "engine/core/types.h"
 
 namespace eng {
 class Instance;
 class World;
 }  // namespace eng
-
-namespace battle {
-class object_sol_idle;
-}
 
 namespace inventory {
 
@@ -53,8 +50,7 @@ double fixed_turret_rounds(const ItemKind& k, eng::Instance& turret);
 
 // A value of the rules table by name, or `fallback` without one.
 double rules_value(eng::World& w, std::string_view name, double fallback);
-// The first soldier whose `selected` is 1, or null.
-battle::object_sol_idle* selected_soldier(eng::World& w);
+using battle::selected_soldier;
 // Every instance of `part` whose `parent` is `whole`: the gate's wings, the
 // door's leaf.
 void destroy_parts(eng::World& w, const char* part, const eng::Instance& whole);

@@ -223,11 +223,7 @@ void o_it_metdoor::on_step() {
 // He stands on its outline, beside the shut leaf or in its swing, and can
 // step nowhere else while it moves, so the leaf swings past him.
 const battle::object_sol_idle* o_it_metdoor::worker() const {
-  if (touched != 1) return nullptr;
-  for (const battle::object_sol_idle* s : world().all<battle::object_sol_idle>()) {
-    if (s->selected == 1) return s;
-  }
-  return nullptr;
+  return touched == 1 ? battle::selected_soldier(world()) : nullptr;
 }
 
 // The leaf swings only while a touch marker is shown, so it stops where it
