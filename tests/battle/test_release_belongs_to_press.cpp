@@ -45,8 +45,8 @@ TEST_F(Releases, ADragLiftedOverAControlWorksNothing) {
     const char* what;
     double x, y;
   };
-  const From starts[] = {{"MOVE", kMoveX, kMoveY}, {"FIRE", kFireX, kFireY},
-                         {"open ground", kGroundX, kGroundY}};
+  const From starts[] = {
+      {"MOVE", kMoveX, kMoveY}, {"FIRE", kFireX, kFireY}, {"open ground", kGroundX, kGroundY}};
   for (const From& from : starts) {
     SCOPED_TRACE(from.what);
     drag(from.x, from.y, kGateSwitchX, kGateSwitchY);
@@ -100,7 +100,8 @@ TEST_F(Releases, AFingerHeldThroughTheFightDoesNotCollectTheRewardWhenItLifts) {
   EXPECT_EQ(static_cast<int>(w().first<o_dayendcont>()->alarm[0]), -1) << "not collected";
   tap(392, 320);
   step();
-  EXPECT_NE(static_cast<int>(w().first<o_dayendcont>()->alarm[0]), -1) << "a tap of its own collects it";
+  EXPECT_NE(static_cast<int>(w().first<o_dayendcont>()->alarm[0]), -1)
+      << "a tap of its own collects it";
 }
 
 }  // namespace

@@ -368,16 +368,24 @@ class Pressable : public Instance {
 };
 class Screen : public Instance {};
 
-TEST_F(WorldTest, APressAndItsReleaseGoToTheControlInFrontAloneAndItsKindIsKept) {
-  Kinds::add<Pressable>("test_pressable", {.sprite = "test_box16"});
-  Kinds::add<Screen>("test_screen", {.sprite = "test_box16", .takes_presses = true});
-  std::vector<std::string> got;
-  const auto pressable = [&](double x, int depth) {
-    Pressable* p = world.create<Pressable>(x, 50);
+class Presses : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Kinds::add<Pressable>("test_pressable", {.sprite = "test_box16"});
+  }
+  template <class T = Pressable>
+  T* pressable(double x, int depth) {
+    T* p = world.create<T>(x, 50);
     p->depth = depth;
     p->log = &got;
     return p;
-  };
+  }
+  std::vector<std::string> got;
+};
+
+TEST_F(Presses, APressAndItsReleaseGoToTheControlInFrontAloneAndItsKindIsKept) {
+  Kinds::add<Screen>("test_screen", {.sprite = "test_box16", .takes_presses = true});
   const auto tap = [&](double x) {
     got.clear();
     world.input().set_finger(0, true, x, 51);
@@ -410,15 +418,7 @@ TEST_F(WorldTest, APressAndItsReleaseGoToTheControlInFrontAloneAndItsKindIsKept)
 
 // A release belongs to the press it ends: it reaches the instance that took
 // the press, and only while the finger is still over it.
-TEST_F(WorldTest, AReleaseGoesOnlyToThePressTakerAndOnlyOverIt) {
-  Kinds::add<Pressable>("test_pressable", {.sprite = "test_box16"});
-  std::vector<std::string> got;
-  const auto pressable = [&](double x, int depth) {
-    Pressable* p = world.create<Pressable>(x, 50);
-    p->depth = depth;
-    p->log = &got;
-    return p;
-  };
+TEST_F(Presses, AReleaseGoesOnlyToThePressTakerAndOnlyOverIt) {
   pressable(50, 0);
   pressable(150, 1);
   struct Case {
@@ -450,16 +450,10 @@ class Declining : public Pressable {
   bool wants_press() const override { return wants; }
 };
 
-TEST_F(WorldTest, APressDeclinedInFrontGoesToWhatLiesBeneath) {
-  Kinds::add<Pressable>("test_pressable", {.sprite = "test_box16"});
+TEST_F(Presses, APressDeclinedInFrontGoesToWhatLiesBeneath) {
   Kinds::add<Declining>("test_declining", {.sprite = "test_box16"});
-  std::vector<std::string> got;
-  Pressable* back = world.create<Pressable>(50, 50);
-  back->depth = 0;
-  back->log = &got;
-  Declining* front = world.create<Declining>(50, 50);
-  front->depth = -1;
-  front->log = &got;
+  Pressable* back = pressable(50, 0);
+  Declining* front = pressable<Declining>(50, -1);
   const auto tap = [&] {
     got.clear();
     world.input().set_finger(0, true, 51, 51);

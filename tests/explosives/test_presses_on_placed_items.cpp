@@ -58,13 +58,12 @@ TEST_P(PressOnPlacedItem, AimsAndFiresUnlessTheItemAnswersThePress) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PressOnPlacedItem,
-    ::testing::Values(PressRow{"object_it_DemoDetonator", true, ""},
-                      // The domino button sets the chain off from anywhere.
-                      PressRow{"object_it_DominoC4", false, "o_mineradius"},
-                      // Before the gates open it opens its screen.
-                      PressRow{"o_Slotmachine_Colony", false, "o_SlotBkg"}),
-    [](const auto& info) { return std::string(info.param.kind); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PressOnPlacedItem,
+                         ::testing::Values(PressRow{"object_it_DemoDetonator", true, ""},
+                                           // The domino button sets the chain off from anywhere.
+                                           PressRow{"object_it_DominoC4", false, "o_mineradius"},
+                                           // Before the gates open it opens its screen.
+                                           PressRow{"o_Slotmachine_Colony", false, "o_SlotBkg"}),
+                         [](const auto& info) { return std::string(info.param.kind); });
 
 }  // namespace
