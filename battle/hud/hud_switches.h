@@ -66,6 +66,10 @@ class object_weap_switch : public HudSwitch {
 
  private:
   double view_y() const override { return 250; }
+  // The press event moved the switch on for the first finger's touch: the
+  // joystick path leaves the switch alone until that finger has lifted and
+  // its press box has gone.
+  bool press_counted_ = false;
 };
 
 void register_hud_switches();

@@ -230,6 +230,7 @@ void object_weap_switch::on_press() {
   image_index += 1;
   if (image_index > 2) image_index = 0;
   give_selected(w, main_weapon_of_frame(image_index));
+  press_counted_ = true;
 }
 
 // Through the joystick path a touch advances the weapon by one; from the
@@ -237,7 +238,8 @@ void object_weap_switch::on_press() {
 void object_weap_switch::on_step() {
   HudSwitch::on_step();
   eng::World& w = world();
-  if (!aiming_by_touch(w) && !hud::gate_question(w)) {
+  if (!w.input().finger(0).down && !pressed_on(w, *this)) press_counted_ = false;
+  if (!aiming_by_touch(w) && !hud::gate_question(w) && !press_counted_) {
     const bool pressed = pressed_on(w, *this);
     const bool panels_closed = hud::inv_clicked(w) == 0 && hud::compcont_pressed(w) == 0;
     const bool screens_closed = !hud::trade_screen(w) && !hud::slot_screen(w);

@@ -229,8 +229,13 @@ class Instance {
   virtual void on_end_step() {}
   virtual void on_draw(Draw& d);  // default: draw_self
   virtual void on_draw_gui(Draw&) {}
-  virtual void on_press() {}    // first finger went down on this instance
-  virtual void on_release() {}  // first finger came up on this instance
+  virtual void on_press() {}  // first finger went down on this instance
+  // The first finger came up on this instance, ending a press it took.
+  virtual void on_release() {}
+  // Whether a press here now is its own. One that declines (a placed item
+  // that answers only while the soldier stands on it) lets the press go on
+  // as if it were not there: to what lies beneath, or to open ground.
+  virtual bool wants_press() const { return true; }
   virtual void on_collision(Instance& /*other*/) {}
   virtual void on_outside_room() {}
   virtual void on_room_start() {}

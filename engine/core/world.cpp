@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/gfx/sprites.h"
 
@@ -343,13 +344,19 @@ void World::run_presses() {
   const Finger& f = input_.finger(0);
   if (!f.pressed && !f.released) return;
   if (f.pressed) {
+    press_owner_ = noone;
     if (Instance* taker = press_taker_at(f.x, f.y)) {
       press_taken_by_ = taker->kind();
+      press_owner_ = taker->id();
       taker->on_press();
     }
   }
   if (f.released) {
-    if (Instance* taker = press_taker_at(f.x, f.y)) taker->on_release();
+    const Id owner = std::exchange(press_owner_, noone);
+    Instance* taker = owner == noone ? nullptr : get(owner);
+    if (taker && taker->alive() && shape_contains(shape_at(*taker, taker->x, taker->y), f.x, f.y)) {
+      taker->on_release();
+    }
   }
 }
 
@@ -358,7 +365,9 @@ Instance* World::front_press_taker(const Box& broad, Test&& hit) {
   flush_spatial();
   Instance* front = nullptr;
   grid_.query(SpatialGrid::kEverything, broad, [&](Instance& in) {
-    if (!in.takes_presses() || !in.alive() || !in.active() || !hit(in)) return;
+    if (!in.takes_presses() || !in.alive() || !in.active() || !hit(in) || !in.wants_press()) {
+      return;
+    }
     // Drawn over it: a lower depth, or the same depth and made later.
     if (!front || in.depth < front->depth || (in.depth == front->depth && in.id() > front->id())) {
       front = &in;

@@ -54,8 +54,9 @@ struct Journal {
 //  3. countdown timers: first every armed timer is lowered, then each that
 //     reached 0 runs (creation order, then timer order) unless it was written
 //     meanwhile; timers armed in this phase are not lowered before next frame;
-//  4. press and release of the first finger, each given to the one instance
-//     under it that owns it (presses, below);
+//  4. press and release of the first finger: the press goes to the one
+//     instance under it that takes it, the release to that same instance
+//     while the finger is still over it (presses, below);
 //  5. step;
 //  6. motion (friction, then speed), then the outside-room event;
 //  7. collision events, then end step;
@@ -271,13 +272,17 @@ class World {
   Step step_towards(Instance& self, double gx, double gy, double step);
 
   // --- presses of the first finger ---
-  // A press, and a release, belongs to one instance: of the instances under
-  // the finger that take presses (Instance::takes_presses), the one drawn in
-  // front of the others. It alone gets the event; what lies beneath it gets
-  // none, so one tap never works two controls.
+  // A press belongs to one instance: of the instances under the finger that
+  // take presses (Instance::takes_presses) and want this one
+  // (Instance::wants_press), the one drawn in front of the others. It alone
+  // gets the event; what lies beneath it gets none, so one tap never works
+  // two controls. The release that ends the press is that instance's too,
+  // and reaches it only while the finger is still over it: a drag begun
+  // elsewhere and lifted over a control never works the control, and when
+  // the taker went in its own press, nothing beneath it answers the release.
   Instance* press_taker_at(double px, double py);
-  // The instance drawn in front among those that take presses and overlap
-  // `self`; null when none does.
+  // The instance drawn in front among those that take presses, want one now
+  // and overlap `self`; null when none does.
   Instance* press_taker_over(const Instance& self);
   // The kind of the instance that took the first finger's press in this
   // frame, known also when that instance went in its own press; kNoKind in a
@@ -377,6 +382,7 @@ class World {
   double room_w_ = kViewWidth, room_h_ = kViewHeight;
   KindId view_follow_ = kNoKind;
   KindId press_taken_by_ = kNoKind;
+  Id press_owner_ = noone;  // the instance whose press the first finger holds
   View view_;
   bool ended_ = false, end_pending_ = false;
   bool drawing_ = true;

@@ -47,9 +47,13 @@ void object_it_DemoDetonator::touch_step(eng::Instance& self) {
   }
 }
 
-void object_it_DemoDetonator::on_press() {
+bool object_it_DemoDetonator::wants_press() const {
   eng::World& w = world();
-  if (!armed() || screen_refuses(w) || !w.overlapping<o_DetonatorCircle>(*this)) return;
+  return armed() && !screen_refuses(w) && w.overlapping<o_DetonatorCircle>(*this);
+}
+
+void object_it_DemoDetonator::on_press() {
+  if (!wants_press()) return;
   alarm[kWireCheckAlarm].arm_if_idle(1);
   image_index = 1;
   life -= 1;

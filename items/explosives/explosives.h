@@ -147,6 +147,8 @@ class object_it_DemoDetonator : public PlacedItem<battle::o_itemscollision> {
   void fields(eng::FieldVisitor& v) override;
   void on_alarm(int timer) override;
   void on_press() override;
+  // Only while the soldier stands on it: elsewhere a tap on it aims and fires.
+  bool wants_press() const override;
 
  protected:
   void touch_step(eng::Instance& self) override;

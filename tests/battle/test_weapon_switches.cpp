@@ -167,6 +167,37 @@ TEST_F(Combat, ASecondFingerChoosesOnTheSwitchesOnlyWhileTheFirstHoldsAJoystick)
   EXPECT_EQ(frame_of("object_weap_switch"), 0) << "once per touch";
 }
 
+// The press event and the joystick path never both count one tap.
+TEST_F(Combat, OneTapOnTheWeaponSwitchMovesItOnOneWeaponWhateverTheOtherFingerHolds) {
+  object_sol_idle* s = selected();
+  const struct {
+    const char* held;
+    double x, y;
+  } seconds[] = {{"nothing", -1, -1},
+                 {"MOVE", hud_test::kMoveX, hud_test::kMoveY},
+                 {"AIM", hud_test::kAimX, hud_test::kAimY}};
+  for (const auto& second : seconds) {
+    for (const int frames_held : {1, 12}) {
+      SCOPED_TRACE(std::string(second.held) + ", held " + std::to_string(frames_held));
+      hold(*s, "machine gun");
+      step();
+      ASSERT_EQ(frame_of("object_weap_switch"), 0);
+      if (second.x >= 0) {
+        down(1, second.x, second.y);
+        step(3);
+      }
+      down(0, kSwitchX, kWeaponY);
+      step(frames_held);
+      up(0);
+      step(4);
+      EXPECT_EQ(frame_of("object_weap_switch"), 1);
+      EXPECT_EQ(s->shotgunselect, 1);
+      up(1);
+      step(3);
+    }
+  }
+}
+
 TEST_F(Combat, TheStatusPanelShowsCashZombiesLeftAndDayAndTheRoundsOfTheShownWeapon) {
   object_sol_idle* s = selected();
   s->cash = 321, s->machineammo = 150, s->handgunammo = 7, s->healthitem = 2;

@@ -368,16 +368,24 @@ class Pressable : public Instance {
 };
 class Screen : public Instance {};
 
-TEST_F(WorldTest, APressAndItsReleaseGoToTheControlInFrontAloneAndItsKindIsKept) {
-  Kinds::add<Pressable>("test_pressable", {.sprite = "test_box16"});
-  Kinds::add<Screen>("test_screen", {.sprite = "test_box16", .takes_presses = true});
-  std::vector<std::string> got;
-  const auto pressable = [&](double x, int depth) {
-    Pressable* p = world.create<Pressable>(x, 50);
+class Presses : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Kinds::add<Pressable>("test_pressable", {.sprite = "test_box16"});
+  }
+  template <class T = Pressable>
+  T* pressable(double x, int depth) {
+    T* p = world.create<T>(x, 50);
     p->depth = depth;
     p->log = &got;
     return p;
-  };
+  }
+  std::vector<std::string> got;
+};
+
+TEST_F(Presses, APressAndItsReleaseGoToTheControlInFrontAloneAndItsKindIsKept) {
+  Kinds::add<Screen>("test_screen", {.sprite = "test_box16", .takes_presses = true});
   const auto tap = [&](double x) {
     got.clear();
     world.input().set_finger(0, true, x, 51);
@@ -398,13 +406,71 @@ TEST_F(WorldTest, APressAndItsReleaseGoToTheControlInFrontAloneAndItsKindIsKept)
   Pressable* same_depth = pressable(52, -5);  // made later: drawn over the other
   same_depth->goes_when_pressed = true;
   EXPECT_EQ(tap(51), eng::kind_id<Pressable>()) << "known after it went";
-  EXPECT_EQ(got, (std::vector<std::string>{"-5 press", "-5 release"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"-5 press"}))
+      << "it took the release with it: nothing beneath it answers";
   EXPECT_EQ(world.get(same_depth->id()), nullptr);
 
   world.create<Screen>(50, 50)->depth = -10;
   EXPECT_EQ(tap(51), eng::kind_id<Screen>());
   EXPECT_TRUE(got.empty()) << "nothing under the screen hears it";
   EXPECT_EQ(tap(300), eng::kNoKind);
+}
+
+// A release belongs to the press it ends: it reaches the instance that took
+// the press, and only while the finger is still over it.
+TEST_F(Presses, AReleaseGoesOnlyToThePressTakerAndOnlyOverIt) {
+  pressable(50, 0);
+  pressable(150, 1);
+  struct Case {
+    const char* what;
+    std::vector<double> path;  // x of the finger, frame by frame; y stays 51
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"a tap on a control", {51, 51}, {"0 press", "0 release"}},
+      {"dragged off and lifted elsewhere", {51, 100, 100}, {"0 press"}},
+      {"dragged off and back", {51, 100, 55, 55}, {"0 press", "0 release"}},
+      {"dragged onto another control", {51, 100, 151, 151}, {"0 press"}},
+      {"begun on open ground, lifted on a control", {100, 151, 151}, {}},
+  };
+  for (const Case& c : cases) {
+    got.clear();
+    for (size_t i = 0; i < c.path.size(); ++i) {
+      world.input().set_finger(0, i + 1 < c.path.size(), c.path[i], 51);
+      world.run_frame();
+    }
+    EXPECT_EQ(got, c.want) << c.what;
+  }
+}
+
+// A press the instance in front declines goes on as if it were not there.
+class Declining : public Pressable {
+ public:
+  bool wants = false;
+  bool wants_press() const override { return wants; }
+};
+
+TEST_F(Presses, APressDeclinedInFrontGoesToWhatLiesBeneath) {
+  Kinds::add<Declining>("test_declining", {.sprite = "test_box16"});
+  Pressable* back = pressable(50, 0);
+  Declining* front = pressable<Declining>(50, -1);
+  const auto tap = [&] {
+    got.clear();
+    world.input().set_finger(0, true, 51, 51);
+    world.run_frame();
+    world.input().set_finger(0, false, 51, 51);
+    world.run_frame();
+  };
+  tap();
+  EXPECT_EQ(got, (std::vector<std::string>{"0 press", "0 release"}));
+  front->wants = true;
+  tap();
+  EXPECT_EQ(got, (std::vector<std::string>{"-1 press", "-1 release"}));
+  back->destroy();
+  front->wants = false;
+  tap();
+  EXPECT_TRUE(got.empty());
+  EXPECT_EQ(world.press_taken_by(), eng::kNoKind);
 }
 
 }  // namespace

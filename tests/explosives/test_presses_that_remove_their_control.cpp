@@ -66,3 +66,30 @@ INSTANTIATE_TEST_SUITE_P(Phases, ControlGoneInItsPress, ::testing::Bool(),
                          });
 
 }  // namespace
+
+namespace {
+
+// The C4 button lying over the slot machine: its release went with it, so the
+// machine beneath neither opens (which would save and stop the soldier) nor
+// answers with its refusal.
+TEST_F(Explosives, TheC4ButtonGoneInItsPressLeavesTheSlotMachineBeneathAlone) {
+  battle::object_sol_idle* s = soldier();
+  s->move_to(1032, 420);
+  ring()->move_to(1032, 420);
+  level.step(2);
+  const eng::Id charge = put("object_it_C4", 1182, 520)->id();
+  level.step();
+  eng::Instance* machine = battle::first_named(w(), "o_Slotmachine_Colony");
+  ASSERT_NE(machine, nullptr);
+  ASSERT_TRUE(machine->bbox().contains(w().view().x + kC4ButtonX, w().view().y + 490))
+      << "the button lies over the machine";
+  const double speed = level.globals().ply_move_speed;
+  level.tap(kC4ButtonX, 490);
+  level.step(3);
+  EXPECT_TRUE(gone(charge));
+  EXPECT_FALSE(battle::exists_named(w(), "o_SlotBkg"));
+  EXPECT_FALSE(battle::exists_named(w(), "o_popup"));
+  EXPECT_EQ(level.globals().ply_move_speed, speed);
+}
+
+}  // namespace
