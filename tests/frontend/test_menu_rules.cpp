@@ -5,39 +5,16 @@
 #include <variant>
 #include <vector>
 
+#include "drawn_ink.h"
 #include "engine/gfx/sprites.h"
-#include "engine/gfx/text.h"
 #include "frontend/menu/art_menu.h"
 #include "game_harness.h"
 
 namespace {
 
+using frontend_test::drawn_ink;
 using frontend_test::Game;
-
-struct Ink {
-  std::string text;
-  double left, top, right, bottom;
-};
-
-// Where the glyphs of every line of every text drawn in the last frame land.
-std::vector<Ink> drawn_ink(const eng::DisplayList& list) {
-  std::vector<Ink> out;
-  std::vector<eng::TextLine> lines;
-  for (const eng::DrawCmd& cmd : list.cmds) {
-    const eng::TextCmd* t = eng::text_of(cmd);
-    if (!t) continue;
-    eng::lay_out_text(*t, 1.0, lines);
-    for (const eng::TextLine& line : lines) {
-      const eng::Bitmap::Box& c = line.bitmap->content();
-      if (c.x1 <= c.x0) continue;
-      const eng::Affine& m = line.transform;
-      EXPECT_TRUE(m.b == 0 && m.c == 0) << "upright text: " << t->text;
-      out.push_back(
-          {t->text, m.a * c.x0 + m.tx, m.d * c.y0 + m.ty, m.a * c.x1 + m.tx, m.d * c.y1 + m.ty});
-    }
-  }
-  return out;
-}
+using frontend_test::Ink;
 
 bool drew_backdrop_over_the_view(const eng::DisplayList& list) {
   const eng::SpriteId backdrop = eng::Sprites::find("s_mainmenuBKG");
