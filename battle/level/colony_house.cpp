@@ -17,10 +17,13 @@ namespace {
 using art::rgb;
 using eng::Canvas;
 
-constexpr double kDoorReach = 20;       // how far above or below the door the ring may stand
-constexpr double kButtonDx = 50;        // the button, right of the door
-constexpr double kButtonReach = 50;     // beyond this the soldier has walked away
-constexpr double kOpenDoorProbe = 150;  // the open door lies this far left of its button
+constexpr double kDoorReach = 20;     // how far above or below the door the ring may stand
+constexpr double kButtonDx = 50;      // the button, right of the door
+constexpr double kButtonReach = 50;   // beyond this the soldier has walked away
+constexpr double kButtonRadius = 22;  // the button as drawn
+constexpr double kButtonMargin = 3;   // a thumb that lands just off its rim
+// Where a soldier keeps the button, relative to it: all along the doorway.
+constexpr eng::Box kDoorwayFromButton{-130, -45, 30, 45};
 constexpr double kRoofFade = 0.02, kRoofReturn = 0.05;
 constexpr int kComingSoon = 0;  // "AVAILABLE IN UPCOMING UPDATE"
 
@@ -32,8 +35,8 @@ void register_sprites() {
     c.fill_rect(54, 8, 12, 8, art::kHazard);
   });
   // A round wall switch: green arrows apart (open it), red arrows together
-  // (shut it). It answers a touch anywhere along the doorway, which is also
-  // where the soldier must stand for it to stay.
+  // (shut it). Only a touch on the switch itself works it, so a press on a
+  // zombie in the doorway beside it still shoots.
   art::sprite(
       "s_coldoorask", 44, 44, 22, 22, 2,
       [](Canvas& c, int f) {
@@ -50,7 +53,7 @@ void register_sprites() {
         }
         c.fill_rect(20.5, 10, 3, 24, ink);
       },
-      eng::Mask::box(22 - 130, 22 - 45, 22 + 30, 22 + 45));
+      eng::Mask::circle(22, 22, kButtonRadius + kButtonMargin));
   art::sprite("s_colroof", 440, 360, 0, 0, 1, [](Canvas& c, int) {
     c.clear(rgb(120, 62, 45));
     for (int y = 0; y < 360; y += 24) c.fill_rect(0, y, 440, 4, rgb(96, 48, 34));
@@ -109,23 +112,28 @@ void object_colonydoor::fields(eng::FieldVisitor& v) {
 
 // --- door button ---
 
+namespace {
+
+// The button shows what a press will do: shut a door that is open or opening.
+void show_what_a_press_does(object_coldoorask& button) {
+  const object_colonydoor* door = button.world().first<object_colonydoor>();
+  button.image_index = door && door->doorclosed == 0 ? 1 : 0;
+}
+
+}  // namespace
+
 void object_coldoorask::on_create() {
-  image_index = 0;
   image_speed = 0;
+  show_what_a_press_does(*this);
 }
 
 void object_coldoorask::on_step() {
   eng::World& w = world();
-  if (const auto* door = w.at_point<object_colonydoor>(x, y); door && door->doorclosed == 1) {
-    image_index = 0;
-  }
-  if (const auto* door = w.at_point<object_colonydoor>(x - kOpenDoorProbe, y);
-      door && door->doorclosed == 0) {
-    image_index = 1;
-  }
+  show_what_a_press_does(*this);
   if (const object_selectring* ring = w.first<object_selectring>()) {
+    const eng::Box& d = kDoorwayFromButton;
     if (eng::point_distance(x, y, ring->x, ring->y) > kButtonReach &&
-        !w.overlapping<object_selectring>(*this)) {
+        !w.in_rect<object_selectring>(x + d.left, y + d.top, x + d.right, y + d.bottom)) {
       destroy();
     }
   }

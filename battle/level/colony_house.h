@@ -25,7 +25,8 @@ class object_colonydoor : public o_doorcoll {
 };
 
 // The button that opens and shuts the door, beside it while the selected
-// soldier stands there. Frame 0 while the door is shut, 1 while it is open.
+// soldier stands there. Frame 0 (open it) while the door is shut or closing,
+// 1 (shut it) while it is open or opening.
 class object_coldoorask : public eng::Instance {
  public:
   void on_create() override;

@@ -16,6 +16,10 @@ namespace {
 
 constexpr const char* kRatingText = "Please give us a good rating if you liked the game!";
 
+// Laid out on the menu's backdrop: the name and the room's title between its
+// two gold rules, the words below them.
+constexpr double kNameY = 56, kNameScale = 1.6, kTitleY = 114, kWordsBelowName = 120;
+
 // The links go as soon as the first about button is not the pressed one.
 bool about_links_live(const eng::World& w) { return frame_of<o_menu_aboutus>(w) == 1; }
 
@@ -32,10 +36,10 @@ class o_about_text : public eng::Instance {
     d.set_halign(eng::HAlign::kCenter);
     d.set_font("font_Acme");
     d.set_colour(eng::make_colour_rgb(240, 200, 70));
-    d.text(x, y, "COLONY");
+    d.text_transformed(x, y, "COLONY", kNameScale, kNameScale, 0);
     d.set_font("fnt_Tutorial");
     d.set_colour(eng::make_colour_rgb(225, 232, 225));
-    d.text_ext(x, y + 50,
+    d.text_ext(x, y + kWordsBelowName,
                "Made by a small team who love a colony under siege.#"
                "Thank you for holding the walls with us.##"
                "Visit our web page, or rate the game in the store: "
@@ -112,8 +116,8 @@ void register_about_room() {
   eng::Rooms::add({.name = kAboutRoom,
                    .background = eng::make_colour_rgb(14, 20, 16),
                    .build = [](eng::World& w) {
-                     w.create<o_Inst_TitleControl>(392, 40);
-                     w.create<o_about_text>(392, 120);
+                     w.create<o_Inst_TitleControl>(392, kTitleY);
+                     w.create<o_about_text>(392, kNameY);
                      // The pressed about button that opened the room stands
                      // for it here, out of sight, so that its links live.
                      o_menu_aboutus* about = w.create<o_menu_aboutus>(-1000, -1000);

@@ -66,8 +66,9 @@ void register_menu_art() {
       c.line(zx - 6, zy - 6, zx - 16, zy - 12, 3, rgb(70, 100, 60));
       c.line(zx + 6, zy - 6, zx + 16, zy - 12, 3, rgb(70, 100, 60));
     }
-    c.fill_rect(196, 40, 392, 4, rgb(240, 200, 70));
-    c.fill_rect(196, 150, 392, 4, rgb(240, 200, 70));
+    for (const double top : kMenuRuleTops) {
+      c.fill_rect(kMenuRuleLeft, top, kMenuRuleWidth, kMenuRuleHeight, rgb(240, 200, 70));
+    }
   });
   art::sprite("s_menu_start", 300, 70, 150, 35, 3, [](Canvas& c, int f) {
     const Rgba fill = f == 1 ? rgb(30, 90, 36) : f == 2 ? rgb(40, 120, 160) : rgb(40, 150, 50);

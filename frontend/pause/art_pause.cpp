@@ -19,20 +19,20 @@ using eng::Rgba;
 
 constexpr std::array kHudMarks = {
     GuideMark{50, 25, "Cash, zombies left and the day"},
-    GuideMark{140, 15, "Padlock: unlock it to move AIM, MOVE and FIRE before the gates open"},
-    GuideMark{745, 145, "Weapons and first aid"},
+    GuideMark{140, 15, "Padlock: unlock it to move AIM, MOVE and FIRE before the gates open", 56},
+    GuideMark{745, 145, "Weapons and first aid", -50},
     GuideMark{110, 220, "AIM: drag to turn without shooting"},
     GuideMark{140, 360, "MOVE: drag the knob to walk"},
     GuideMark{640, 360, "FIRE: drag away from it to shoot that way; or hold on open ground"},
     GuideMark{200, 480, "Switch to the next soldier"},
-    GuideMark{504, 496, "STORE: buy before the gates open"},
-    GuideMark{620, 496, "COMMAND: orders for the squad"},
-    GuideMark{736, 496, "INV: choose an item to place"},
+    GuideMark{504, 496, "STORE: buy before the gates open", 0, -34},
+    GuideMark{620, 496, "COMMAND: orders for the squad", 0, -34},
+    GuideMark{736, 496, "INV: choose an item to place", 0, -34},
 };
 
 constexpr std::array kStoreMarks = {
     GuideMark{600, 286, "Categories of goods"},
-    GuideMark{439, 211, "Tap + and - on a product to put it in the basket"},
+    GuideMark{439, 211, "Tap + and - on a product to put it in the basket", -80},
     GuideMark{627, 41, "Cash of the soldier under the ring, and the basket's total"},
     GuideMark{727, 430, "BUY pays and hands the goods to that soldier"},
     GuideMark{392, 496, "The store opens only before the gates open"},

@@ -12,9 +12,12 @@ inline constexpr double kGuideMapScale = 0.45;                  // of the 784 x 
 inline constexpr double kGuideLegendLeft = 390, kGuideLegendTop = 60;
 
 // A numbered thing in a guide drawing, at its place on the full-size screen.
+// Its number stands on it, or moved by the label offset where the thing is
+// too small or too close to others to hold it clear of their outlines.
 struct GuideMark {
   double view_x, view_y;
   const char* text;
+  double label_dx = 0, label_dy = 0;
 };
 
 std::span<const GuideMark> hud_guide_marks();

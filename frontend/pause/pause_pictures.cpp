@@ -41,8 +41,9 @@ void draw_picture(const eng::Instance& picture, eng::Draw& d, std::string_view t
     d.set_halign(eng::HAlign::kCenter);
     d.set_colour(eng::make_colour_rgb(250, 214, 70));
     d.set_valign(eng::VAlign::kMiddle);
-    d.text(left + kGuideMapLeft + marks[k].view_x * kGuideMapScale,
-           top + kGuideMapTop + marks[k].view_y * kGuideMapScale, number);
+    const GuideMark& m = marks[k];
+    d.text(left + kGuideMapLeft + (m.view_x + m.label_dx) * kGuideMapScale,
+           top + kGuideMapTop + (m.view_y + m.label_dy) * kGuideMapScale, number);
     const double ly = top + kGuideLegendTop + 4 + legend_step * static_cast<double>(k);
     d.set_valign(eng::VAlign::kTop);
     d.text(left + kGuideLegendLeft + 8, ly, number);

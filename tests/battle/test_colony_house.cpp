@@ -3,20 +3,20 @@
 // the ambient smoke.
 
 #include <array>
+#include <string>
 
 #include "battle/effects/ambient_smoke.h"
 #include "battle/effects/blast_effects.h"
 #include "battle/hud/joysticks.h"
 #include "battle/hud/popup.h"
 #include "battle/level/colony_house.h"
-#include "hud_fixture.h"
+#include "combat_fixture.h"
 
 namespace {
 
 using namespace battle;
-using hud_test::Prepared;
 
-class House : public Prepared {
+class House : public combat_test::Combat {
  protected:
   object_colonydoor& door() { return *w().first<object_colonydoor>(); }
   // The selected soldier put somewhere; the ring follows him at the end of
@@ -39,6 +39,10 @@ class House : public Prepared {
     const object_coldoorask* b = w().first<object_coldoorask>();
     ASSERT_NE(b, nullptr);
     tap(view_x(*b), view_y(*b));
+  }
+  double button_frame() {
+    const object_coldoorask* b = w().first<object_coldoorask>();
+    return b ? b->image_index : -1;
   }
 };
 
@@ -70,6 +74,74 @@ TEST_F(House, TheDoorButtonOpensTheDoorForTheSoldierAndShutsItBehindHim) {
   step(30);
   EXPECT_EQ(door().x, closed_x - 180);
 }
+
+// The button shows what a press will do: "shut it" while the door is open or
+// opening, "open it" while it is shut or closing, also on a button made anew.
+TEST_F(House, TheButtonShowsShutItWhileTheDoorIsOpenOrOpening) {
+  const double closed_x = door().x;
+  put_selected(closed_x, 714);
+  EXPECT_EQ(button_frame(), 0) << "shut";
+  press_button();
+  EXPECT_EQ(button_frame(), 1) << "opening, " << door().x - closed_x << " px from shut";
+  step(18);
+  ASSERT_EQ(door().x, closed_x - 180);
+  EXPECT_EQ(button_frame(), 1) << "open";
+  press_button();
+  EXPECT_EQ(button_frame(), 0) << "closing, " << door().x - closed_x << " px from shut";
+  step(18);
+  ASSERT_EQ(door().x, closed_x);
+  EXPECT_EQ(button_frame(), 0) << "shut again";
+
+  press_button();
+  step(18);
+  put_selected(closed_x, 900);
+  step();
+  ASSERT_FALSE(w().exists<object_coldoorask>());
+  put_selected(closed_x, 714);
+  EXPECT_EQ(button_frame(), 1) << "open, the button made again";
+}
+
+struct DoorwayPress {
+  const char* where;
+  double dx;  // from the button's centre, along the doorway
+  bool works_the_door;
+};
+
+class DoorwayPresses : public House, public ::testing::WithParamInterface<DoorwayPress> {};
+
+// With the door open and a zombie in the doorway, a press held on the
+// doorway shoots it; only a press on the button as drawn works the door.
+TEST_P(DoorwayPresses, OnlyThePressOnTheButtonWorksTheDoor) {
+  const DoorwayPress& p = GetParam();
+  const double closed_x = door().x;
+  door().doorclosed = 0;
+  door().x = closed_x - 180;
+  put_selected(closed_x + 50, 714);  // below the button, clear of the doorway
+  const object_coldoorask* b = w().first<object_coldoorask>();
+  ASSERT_NE(b, nullptr);
+  frozen_zombie(b->x - 90, b->y);
+  object_sol_idle* s = selected();
+  const double rounds = s->machineammo;
+  down(0, view_x(*b) + p.dx, view_y(*b));
+  step(12);
+  up(0);
+  step(2);
+  EXPECT_EQ(door().doorclosed, p.works_the_door ? 1 : 0);
+  if (p.works_the_door) {
+    EXPECT_EQ(s->machineammo, rounds);
+  } else {
+    EXPECT_LT(s->machineammo, rounds);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(House, DoorwayPresses,
+                         ::testing::Values(DoorwayPress{"ButtonCentre", 0, true},
+                                           DoorwayPress{"ButtonRim", -24, true},
+                                           DoorwayPress{"BesideTheButton", -36, false},
+                                           DoorwayPress{"ZombieInTheDoorway", -90, false}),
+                         [](const ::testing::TestParamInfo<DoorwayPress>& row_info) {
+                           return std::string(row_info.param.where);
+                         });
 
 TEST_F(House, TheButtonGoesWhenTheSoldierWalksAwayAndComesBackWithHim) {
   const double closed_x = door().x;

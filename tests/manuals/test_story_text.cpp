@@ -58,4 +58,16 @@ TEST(StoryText, HeadingEightParagraphsAndItsLineBreaks) {
   EXPECT_EQ(words, 3) << tail;
 }
 
+// A line break ends a sentence: none falls in the middle of one.
+TEST(StoryText, EveryLineEndsASentence) {
+  const std::string text(frontend::story_text());
+  size_t start = text.find("\r\n") + 2;  // after the heading
+  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    const std::string line = text.substr(start, end - start);
+    if (line.empty()) continue;
+    const char last = line.back();
+    EXPECT_TRUE(last == '.' || last == '!' || last == '?') << "broken after: " << line;
+  }
+}
+
 }  // namespace
