@@ -266,21 +266,21 @@ Measured base_font(TextEngine& e, FontId id) {
 
 }  // namespace
 
-double text_width(FontId font, std::string_view text) {
+double text_width(FontId font, std::string_view text, double width) {
   TextEngine& e = engine();
   std::lock_guard lock(e.mu);
   const Measured m = base_font(e, font);
   if (!m.base) return 0;
-  const Layout& l = e.layout(font, m.base, text, -1);
+  const Layout& l = e.layout(font, m.base, text, width);
   return l.widths.empty() ? 0 : *std::max_element(l.widths.begin(), l.widths.end());
 }
 
-double text_height(FontId font, std::string_view text) {
+double text_height(FontId font, std::string_view text, double width) {
   TextEngine& e = engine();
   std::lock_guard lock(e.mu);
   const Measured m = base_font(e, font);
   if (!m.base) return 0;
-  const Layout& l = e.layout(font, m.base, text, -1);
+  const Layout& l = e.layout(font, m.base, text, width);
   return static_cast<double>(l.lines.size()) * TTF_FontHeight(m.base);
 }
 

@@ -13,9 +13,10 @@ namespace eng {
 
 // Size of a text in view pixels at its font's own size, before any scaling:
 // the widest line, and the number of lines times the font's line height.
-// '#' breaks a line ("\#" is a literal '#'). 0 when no font can be loaded.
-double text_width(FontId font, std::string_view text);
-double text_height(FontId font, std::string_view text);
+// '#' breaks a line ("\#" is a literal '#'); a `width` of 0 or more wraps
+// the text at that width as a TextCmd does. 0 when no font can be loaded.
+double text_width(FontId font, std::string_view text, double width = -1);
+double text_height(FontId font, std::string_view text, double width = -1);
 
 // Draws a text command into a frame of 784*scale x 512*scale pixels. Glyphs
 // are rendered at the on-screen size, so scaled-up text stays sharp.

@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/text.h"
+#include "engine/platform/dialog_look.h"
+#include "engine/platform/drawn_message_box.h"
 #include "engine/platform/letterbox.h"
+#include "engine/platform/sdl_keys.h"
 
 namespace eng {
 namespace {
@@ -22,10 +26,6 @@ std::string sdl_error() {
   std::string e = SDL_GetError();
   std::replace(e.begin(), e.end(), '\n', ' ');
   return e.empty() ? "unknown error" : e;
-}
-
-bool is_back_key(SDL_Keycode k) {
-  return k == SDLK_BACKSPACE || k == SDLK_ESCAPE || k == SDLK_AC_BACK;
 }
 
 // Twice the view if the desktop has room, else as large as fits.
@@ -65,16 +65,6 @@ void drop_last_utf8_char(std::string& s) {
     s.pop_back();
     if ((c & 0xC0) != 0x80) break;
   }
-}
-
-// The prompt shows typed text literally, so its '#' must not break the line.
-std::string literal(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '#') out += '\\';
-    out += c;
-  }
-  return out;
 }
 
 }  // namespace
@@ -377,7 +367,7 @@ std::string SdlBackend::prompt(std::string_view caption, std::string_view initia
         done = true;
       } else if (e.type == SDL_TEXTINPUT) {
         const std::string candidate = text + e.text.text;
-        if (text_width(font, literal(candidate)) <= field_inner) text = candidate;
+        if (text_width(font, literal_text(candidate)) <= field_inner) text = candidate;
       } else if (e.type == SDL_KEYDOWN) {
         const SDL_Keycode k = e.key.keysym.sym;
         if (k == SDLK_BACKSPACE) {
@@ -390,9 +380,7 @@ std::string SdlBackend::prompt(std::string_view caption, std::string_view initia
       }
     }
     DisplayList dl = last_frame_;
-    dl.cmds.push_back(RectCmd{0, 0, kViewWidth - 1, kViewHeight - 1, c_black, 0.6, false});
-    dl.cmds.push_back(RectCmd{left, top, right, bottom, make_colour_rgb(36, 40, 48), 0.96, false});
-    dl.cmds.push_back(RectCmd{left, top, right, bottom, make_colour_rgb(150, 160, 175), 1, true});
+    add_dialog_panel(dl, left, top, right, bottom);
     TextCmd cap;
     cap.text = std::string(caption);
     cap.font = font;
@@ -402,7 +390,7 @@ std::string SdlBackend::prompt(std::string_view caption, std::string_view initia
     dl.cmds.push_back(cap);
     dl.cmds.push_back(RectCmd{field_left, field_top, field_right, field_bottom, c_white, 1, false});
     TextCmd typed;
-    typed.text = literal(text);
+    typed.text = literal_text(text);
     typed.font = font;
     typed.x = field_left + 8, typed.y = (field_top + field_bottom + 1) / 2;
     typed.valign = VAlign::kMiddle;
@@ -420,31 +408,66 @@ std::string SdlBackend::prompt(std::string_view caption, std::string_view initia
   return accepted ? text : "";
 }
 
+// SDL's simple message box: one "OK" that Return and Escape both pick.
 void SdlBackend::message(std::string_view text) {
-  dialog_shown_ = true;
   const std::string t(text);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, t.c_str(), window_) != 0) {
-    std::fprintf(stderr, "colony: %s\n", t.c_str());
-  }
+  const SDL_MessageBoxButtonData ok{
+      SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+  show_message_box(t, &ok, 1);
 }
 
 bool SdlBackend::ask(std::string_view text, std::string_view yes, std::string_view no) {
-  dialog_shown_ = true;
   const std::string t(text), y(yes), n(no);
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, y.c_str()},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, n.c_str()},
   };
+  return show_message_box(t, buttons, 2) == 1;
+}
+
+// The system's box where it has one; else the same box drawn in the window,
+// which the game waits for just as long.
+int SdlBackend::show_message_box(const std::string& text, const SDL_MessageBoxButtonData* buttons,
+                                 int count) {
+  dialog_shown_ = true;
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                window_,
                                kTitle,
-                               t.c_str(),
-                               2,
+                               text.c_str(),
+                               count,
                                buttons,
                                nullptr};
-  int chosen = 0;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0) return false;
-  return chosen == 1;
+  int chosen = -1;
+  if (system_box_(&box, &chosen) == 0) return chosen;
+  if (!renderer_) {
+    std::fprintf(stderr, "colony: %s\n", text.c_str());
+    return -1;
+  }
+  return draw_message_box(box);
+}
+
+int SdlBackend::draw_message_box(const SDL_MessageBoxData& data) {
+  DrawnMessageBox box(data);
+  std::optional<int> chosen;
+  while (!chosen) {
+    DisplayList dl = last_frame_;
+    box.draw_over(dl);
+    show(dl);
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, 100)) continue;  // redrawn now and then, as the window needs
+    do {
+      if (e.type == SDL_QUIT) {
+        closed_ = true;  // the next pump ends the game
+        chosen = box.dismissed();
+      } else {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        chosen = box.handle(e, w, h);
+      }
+    } while (!chosen && SDL_PollEvent(&e));
+  }
+  show(last_frame_);
+  return *chosen;
 }
 
 void SdlBackend::open_url(std::string_view url) {

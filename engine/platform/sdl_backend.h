@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <SDL_messagebox.h>
+
 #include "engine/audio/mixer.h"
 #include "engine/gfx/raster.h"
 #include "engine/platform/backend.h"
@@ -21,11 +23,16 @@ namespace eng {
 // The game in a desktop or phone window: SDL2 video, audio and input, frames
 // drawn through SDL's accelerated renderer at the window's size, letterboxed
 // by the renderer's logical size. Without a GPU the software rasteriser draws
-// the frame at the view's own size and SDL scales the picture once. Dialogs are SDL
-// message boxes, except the text prompt, which is drawn over the last frame.
+// the frame at the view's own size and SDL scales the picture once. Messages
+// and questions are the system's message boxes, drawn over the last frame
+// where the system shows none; the text prompt is always drawn.
 class SdlBackend : public Backend, public Platform {
  public:
-  SdlBackend() = default;
+  // Shows a message box as SDL_ShowMessageBox does: 0 once answered, with
+  // the button's id in the second argument; negative when it cannot be shown.
+  using SystemMessageBox = int (*)(const SDL_MessageBoxData*, int*);
+
+  explicit SdlBackend(SystemMessageBox system_box = SDL_ShowMessageBox) : system_box_(system_box) {}
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -66,7 +73,11 @@ class SdlBackend : public Backend, public Platform {
   void draw(const DisplayList& frame);
   void copy_to_window();
   void close();
+  // Returns the id of the button picked.
+  int show_message_box(const std::string& text, const SDL_MessageBoxButtonData* buttons, int count);
+  int draw_message_box(const SDL_MessageBoxData& data);
 
+  SystemMessageBox system_box_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the view-sized picture without a GPU

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "engine/gfx/fonts.h"
+#include "engine/platform/drawn_message_box.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/sdl_backend.h"
+#include "message_box_data.h"
 #include "tap_sequences.h"
 
 extern char** environ;
@@ -472,6 +474,111 @@ TEST(SdlBackend, PromptEditsAcceptsAndCancels) {
   ASSERT_TRUE(backend.pump(input));
   input.begin_frame(0, 0);
   EXPECT_FALSE(input.key(kBackKey));  // whatever the dialog swallowed is let go
+}
+
+// The system's message box failing as it does on a display without a
+// desktop's message system.
+std::atomic<int> system_box_calls{0};
+int no_system_box(const SDL_MessageBoxData*, int*) {
+  ++system_box_calls;
+  return SDL_SetError("No message system available");
+}
+
+// Once the system's box has failed for the `call`th time, answers the box
+// that the game draws instead; sets `sent` when all is sent.
+std::thread answer_after_failure(int call, std::vector<SDL_Event> events, std::atomic<bool>& sent) {
+  return std::thread([call, events, &sent] {
+    for (int i = 0; i < 1000 && system_box_calls < call; ++i) SDL_Delay(5);
+    SDL_Delay(50);
+    for (SDL_Event e : events) SDL_PushEvent(&e);
+    sent = true;
+  });
+}
+
+TEST(SdlBackend, WithoutASystemMessageBoxTheGameDrawsItsOwnAndWaitsForTheAnswer) {
+  RUN_IN_A_WINDOW_OR_SKIP();
+  SdlBackend backend(no_system_box);
+  std::string error;
+  ASSERT_TRUE(backend.open(error)) << error;
+  DisplayList frame;
+  frame.background = c_grey;
+  backend.present(frame);
+
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(backend.window(), &ww, &wh);
+  const Letterbox lb = Letterbox::fit(ww, wh);
+  using message_box_test::BoxData;
+  const BoxData question = message_box_test::rating_question();
+  const BoxData ok = message_box_test::message_box("null");
+  const DrawnMessageBox question_box(question.data), ok_box(ok.data);
+  // A left click at a view position, or on a button's middle.
+  auto click = [&](double vx, double vy) {
+    const int x = static_cast<int>(lb.left + vx * lb.scale);
+    const int y = static_cast<int>(lb.top + vy * lb.scale);
+    return std::vector<SDL_Event>{mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y),
+                                  mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y)};
+  };
+  auto click_on = [&](const DrawnMessageBox& box, int button) {
+    const DrawnMessageBox::Area& a = box.buttons()[static_cast<size_t>(button)].area;
+    return click((a.left + a.right) / 2, (a.top + a.bottom) / 2);
+  };
+  auto then = [](std::vector<SDL_Event> a, const std::vector<SDL_Event>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  auto keys = [](SDL_Keycode k) {
+    return std::vector<SDL_Event>{key(SDL_KEYDOWN, k), key(SDL_KEYUP, k)};
+  };
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+
+  struct Case {
+    const char* name;
+    bool question;
+    std::vector<SDL_Event> events;
+    bool yes;
+  };
+  const DrawnMessageBox::Area& panel = question_box.panel();
+  const Case cases[] = {
+      {"clicks beside the box and on its panel, then I Will", true,
+       then(then(click(20, 20), click(panel.left + 5, panel.top + 5)), click_on(question_box, 0)),
+       true},
+      {"Later", true, click_on(question_box, 1), false},
+      {"Return", true, keys(SDLK_RETURN), true},
+      {"Escape", true, keys(SDLK_ESCAPE), false},
+      {"a click beside the message, then OK", false, then(click(20, 20), click_on(ok_box, 0)),
+       false},
+      {"Backspace on the message", false, keys(SDLK_BACKSPACE), false},
+      {"the window closed under the question", true, {quit}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int calls = system_box_calls;
+    std::atomic<bool> sent = false;
+    std::thread player = answer_after_failure(calls + 1, c.events, sent);
+    bool yes = false;
+    if (c.question) {
+      yes = backend.platform().ask(question.text, question.labels[0], question.labels[1]);
+    } else {
+      backend.platform().message(ok.text);
+    }
+    const bool waited = sent;
+    player.join();
+    EXPECT_EQ(system_box_calls, calls + 1);
+    EXPECT_TRUE(waited) << "returned before it was answered";
+    EXPECT_EQ(yes, c.yes);
+    // Nothing that answered the box reaches the game behind it.
+    Input input;
+    const bool open = backend.pump(input);
+    input.begin_frame(0, 0);
+    EXPECT_FALSE(input.finger(0).pressed || input.finger(0).released);
+    EXPECT_FALSE(input.key_pressed(kBackKey));
+    if (c.events[0].type == SDL_QUIT) {
+      EXPECT_FALSE(open) << "the game ends once the window is closed";
+    } else {
+      ASSERT_TRUE(open);
+    }
+  }
 }
 
 TEST(SdlBackend, OpenFailsInOneLineWithoutADisplay) {
