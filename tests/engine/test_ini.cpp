@@ -128,6 +128,34 @@ TEST(IniDelete, RemovesKeysAndSectionsAndKeepsTheRestReachable) {
   EXPECT_EQ(ini.text(), "[INFODUMP]\nDUMPMEMORY897=2\nkeep=4\n[y]\nk=2\nn=5\n");
 }
 
+// A section of 20 keys is looked up through its index, which a delete
+// must leave pointing at the keys that moved up.
+TEST(IniDelete, InALargeSectionEveryOtherKeyKeepsItsValueAndAWriteItsOwnKey) {
+  struct Case {
+    int deleted, rewritten;
+  };
+  const Case cases[] = {{0, 6}, {10, 11}, {19, 18}};
+  const auto key = [](int i) { return "k" + std::to_string(i); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("deleting " + key(c.deleted));
+    Ini ini;
+    for (int i = 0; i < 20; ++i) ini.write_real("s", key(i), i);
+    ini.key_delete("s", key(c.deleted));
+    EXPECT_FALSE(ini.key_exists("s", key(c.deleted)));
+    for (int i = 0; i < 20; ++i) {
+      if (i == c.deleted) continue;
+      EXPECT_EQ(ini.read_real("s", key(i), -1), i) << key(i);
+    }
+    ini.write_real("s", key(c.rewritten), 100);
+    std::string expected = "[s]\n";
+    for (int i = 0; i < 20; ++i) {
+      if (i != c.deleted)
+        expected += key(i) + "=" + (i == c.rewritten ? "100" : std::to_string(i)) + "\n";
+    }
+    EXPECT_EQ(ini.text(), expected);
+  }
+}
+
 TEST(IniFile, LoadsMissingAsEmptyAndSavesAtomically) {
   const fs::path dir = fs::temp_directory_path() / ("colony_ini_" + std::to_string(::getpid()));
   fs::remove_all(dir);

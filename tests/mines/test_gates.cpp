@@ -2,6 +2,8 @@
 // option calls, wings and leaf held by what stands in their way, their
 // wear and their end.
 
+#include <cmath>
+#include <ostream>
 #include <string>
 
 #include "engine/core/geometry.h"
@@ -285,6 +287,50 @@ TEST_P(WorkingTheDoor, AZombieOrAnotherSoldierInTheSwingStillHoldsTheLeaf) {
 
 INSTANTIATE_TEST_SUITE_P(Gates, WorkingTheDoor, ::testing::Values(0.0, 65.0, 180.0),
                          [](const auto& row) { return std::to_string(int(row.param)); });
+
+// A zombie standing past the end of the leaf's swing, on a door facing 0:
+// 36 px from the hinge it is within 20 px of the leaf's way, 48 px out it
+// is not.
+struct LeafBlocker {
+  const char* name;
+  bool closing;
+  double dx, dy;
+  bool holds;
+};
+void PrintTo(const LeafBlocker& row, std::ostream* os) { *os << row.name; }
+
+class DoorClearance : public Gates, public ::testing::WithParamInterface<LeafBlocker> {};
+
+TEST_P(DoorClearance, AZombieWithin20PxOfTheLeafsWayHoldsItAndOneFartherOffDoesNot) {
+  const LeafBlocker& row = GetParam();
+  o_it_metdoor* d = door(800, 800);
+  o_it_metdoorpart* l = leaf(*d);
+  w().create(touch_marker_kind(), 800, 840);
+  if (row.closing) {
+    press_open(*d);
+    step(20);
+    ASSERT_EQ(d->state, 2);
+  }
+  o_z01_idle* z = zombie(d->x + row.dx, d->y + row.dy);
+  press_open(*d);
+  step(25);
+  const double end = row.closing ? 0 : 90;
+  if (row.holds) {
+    EXPECT_GT(std::abs(l->image_angle - end), 1) << "held short of the end";
+    EXPECT_EQ(d->state, row.closing ? 3 : 1);
+    z->destroy();
+    step(20);
+  }
+  EXPECT_NEAR(l->image_angle, end, 1e-9);
+  EXPECT_EQ(d->state, row.closing ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, DoorClearance,
+                         ::testing::Values(LeafBlocker{"OpeningHeld", false, 0, -36, true},
+                                           LeafBlocker{"OpeningPasses", false, 0, -48, false},
+                                           LeafBlocker{"ClosingHeld", true, -36, 0, true},
+                                           LeafBlocker{"ClosingPasses", true, -48, 0, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Gates, APressedLeafWearsItsDoorAsMuchAndItsEndTakesTheDoor) {
   o_it_metdoor* d = door(800, 800);
