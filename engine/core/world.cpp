@@ -99,6 +99,12 @@ const std::string& World::room_name() const {
 }
 
 void World::start(RoomId room) {
+  // Told before anything is played rather than at the first save, which then
+  // fails without a second word.
+  if (const std::string why = files_.unusable(); !why.empty() && files_.first_report()) {
+    message("The game cannot use its data folder " + files_.root().string() + ": " + why +
+            ". Nothing there is changed. You can play, but this game is not saved.");
+  }
   pending_room_ = room;
   switch_room();
 }

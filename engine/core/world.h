@@ -98,7 +98,8 @@ class World {
   long http_post(const std::string& url, const std::string& body = "");
 
   // --- rooms and the loop ---
-  // Builds the first room (its fixed contents run their create events).
+  // Builds the first room (its fixed contents run their create events),
+  // after telling the player of a data folder that cannot be used.
   void start(RoomId room);
   void run_frame();
   // Takes effect at the end of the frame.

@@ -41,6 +41,11 @@ int injected_read_error(const std::filesystem::path& p) {
   return hook ? hook(p) : 0;
 }
 
+// What the file at a path is, when it is not one the game reads or replaces.
+std::string not_a_file(const struct stat& st) {
+  return S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a regular file";
+}
+
 bool fail(std::string* error, std::string_view what, const std::filesystem::path& p, int err) {
   if (error) {
     *error =
@@ -136,7 +141,7 @@ enum class Replaced {
 Replaced replace_file(const std::filesystem::path& p, std::string_view bytes, std::string* error) {
   // rename() would put a file in place of a FIFO or a device without a word.
   if (struct stat st; ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    fail(error, "cannot replace", p, S_ISDIR(st.st_mode) ? EISDIR : EEXIST);
+    if (error) *error = "cannot replace " + p.string() + ": it " + not_a_file(st);
     return Replaced::kNo;
   }
   if (fault_at("open", p)) {
@@ -277,8 +282,7 @@ FileRead read_file_at_most(const std::filesystem::path& p, std::size_t max_bytes
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return failed(FileRead::Status::kNotAFile,
-                  S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a regular file");
+    return failed(FileRead::Status::kNotAFile, not_a_file(st));
   }
   if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
     ::close(fd);
@@ -314,6 +318,24 @@ std::optional<std::string> read_file(const std::filesystem::path& p) {
   FileRead r = read_file_at_most(p, static_cast<std::size_t>(-1));
   if (!r.ok()) return std::nullopt;
   return std::move(r.bytes);
+}
+
+std::string unusable_folder(const std::filesystem::path& p) {
+  auto refused = [](std::string_view what, int err) {
+    return std::string(what) + " (" + std::strerror(err) + ")";
+  };
+  struct stat st;
+  if (::stat(p.c_str(), &st) != 0) return refused("it cannot be reached", errno);
+  if (S_ISREG(st.st_mode)) return "it is a file, not a folder";
+  if (!S_ISDIR(st.st_mode)) return "it is not a folder";
+  int err = injected_read_error(p);
+  // AT_EACCESS: the rights this process has, which are what its opens get.
+  if (err == 0 && ::faccessat(AT_FDCWD, p.c_str(), X_OK, AT_EACCESS) != 0) err = errno;
+  if (err != 0) return refused("its files may not be read", err);
+  if (::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) != 0) {
+    return refused("no file may be written in it", errno);
+  }
+  return {};
 }
 
 int remove_stale_temporaries(const std::filesystem::path& folder) {

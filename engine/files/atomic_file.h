@@ -48,6 +48,11 @@ FileRead read_file_at_most(const std::filesystem::path& p, std::size_t max_bytes
 // The whole file, or nullopt when it is missing or cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& p);
 
+// Why the folder at `p` cannot hold files that are read and replaced there,
+// or "" when it can: it is missing or no folder, or the system will not let
+// this process open files in it (the read hook below counts) or create them.
+std::string unusable_folder(const std::filesystem::path& p);
+
 // Removes the temporaries that write_file_atomic left in `folder` when a
 // process died between creating one and renaming it: those named for this
 // process or for one that no longer runs. Returns how many were removed.
@@ -63,7 +68,7 @@ void set_atomic_write_fault_on(
     std::function<bool(std::string_view stage, const std::filesystem::path& target)> fault);
 
 // Test hook: an errno for reading `p` to fail with as if the system had
-// refused to open it (EACCES for a file the game may not read), or 0.
+// refused to open it (EACCES for a file or a folder the game may not read), or 0.
 void set_read_fault(std::function<int(const std::filesystem::path& p)> fault);
 
 }  // namespace eng

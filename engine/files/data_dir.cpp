@@ -25,6 +25,16 @@ std::filesystem::path DataDir::path(std::string_view name) const {
   return root_ / file_name(name);
 }
 
+std::string DataDir::unusable() const {
+  if (root_.empty()) return {};
+  std::error_code ec;
+  if (!std::filesystem::exists(root_, ec) && !ec) {
+    std::filesystem::create_directories(root_, ec);
+    if (ec) return "it cannot be made (" + ec.message() + ")";
+  }
+  return unusable_folder(root_);
+}
+
 bool DataDir::exists(std::string_view name) const {
   if (auto it = memory_->files.find(file_name(name)); it != memory_->files.end()) {
     return it->second.has_value();

@@ -28,6 +28,9 @@ class DataDir {
 
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path path(std::string_view name) const;  // creates the folder
+  // Why the folder cannot hold the game's files, or "" when it can (or when
+  // no folder was given). A missing folder is made first, as a save would.
+  std::string unusable() const;
   // Something on disk under the name, or a copy in memory. A folder or a FIFO
   // where the file should be counts: it is a file that cannot be read, not a
   // missing one (a game must not start afresh over it).

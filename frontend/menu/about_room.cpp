@@ -28,6 +28,29 @@ bool pointer_over(const eng::Instance& in, const eng::Finger& f) {
   return f.x >= b.left && f.x <= b.right && f.y >= b.top && f.y <= b.bottom;
 }
 
+std::string& web_page() {
+  static std::string url = COLONY_WEB_URL;
+  return url;
+}
+
+std::string& store_page() {
+  static std::string url = COLONY_STORE_URL;
+  return url;
+}
+
+// Invites only to the pages this build has.
+std::string about_text() {
+  std::string text =
+      "Made by a small team who love a colony under siege.#"
+      "Thank you for holding the walls with us.";
+  const bool web = !web_page().empty(), store = !store_page().empty();
+  if (web && store) text += "##Visit our web page, or rate the game in the store: ";
+  if (web && !store) text += "##Visit our web page.";
+  if (!web && store) text += "##Rate the game in the store: ";
+  if (store) text += "press RATE US with the right mouse button, or hold a finger on it.";
+  return text;
+}
+
 class o_about_text : public eng::Instance {
  public:
   void on_draw(eng::Draw& d) override {
@@ -39,26 +62,17 @@ class o_about_text : public eng::Instance {
     d.text_transformed(x, y, "COLONY", kNameScale, kNameScale, 0);
     d.set_font("fnt_Tutorial");
     d.set_colour(eng::make_colour_rgb(225, 232, 225));
-    d.text_ext(x, y + kWordsBelowName,
-               "Made by a small team who love a colony under siege.#"
-               "Thank you for holding the walls with us.##"
-               "Visit our web page, or rate the game in the store: "
-               "press RATE US with the right mouse button, or hold a finger on it.",
-               22, 560);
+    d.text_ext(x, y + kWordsBelowName, about_text(), 22, 560);
     d.set_halign(eng::HAlign::kLeft);
   }
 };
 
-std::string& web_page() {
-  static std::string url = COLONY_WEB_URL;
-  return url;
-}
-
 }  // namespace
 
 std::string_view web_page_url() { return web_page(); }
+std::string_view store_page_url() { return store_page(); }
 void override_web_page_url(std::string url) { web_page() = std::move(url); }
-std::string_view store_page_url() { return COLONY_STORE_URL; }
+void override_store_page_url(std::string url) { store_page() = std::move(url); }
 
 std::string_view back_room(std::string_view room) {
   if (room == kAboutRoom) return kMainMenuRoom;
@@ -86,7 +100,9 @@ void o_RateUs::on_step() {
   const eng::Input& in = w.input();
   if (!in.secondary_released()) return;
   if (!pointer_over(*this, in.finger(0)) && !pointer_over(*this, in.finger(1))) return;
-  if (w.ask(kRatingText, "I Will", "Later") && !store_page_url().empty()) {
+  if (store_page_url().empty()) {
+    w.message(kNoStorePageText);
+  } else if (w.ask(kRatingText, "I Will", "Later")) {
     w.open_url(store_page_url());
   }
 }

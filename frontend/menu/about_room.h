@@ -22,7 +22,8 @@ class o_Website : public MainMenuButton {
 };
 
 // Asks for a rating on a release of the secondary button over it (the right
-// mouse button; a long press on a touch screen). An ordinary tap does nothing.
+// mouse button; a long press on a touch screen); says so when this build has
+// no store page. An ordinary tap does nothing.
 class o_RateUs : public MainMenuButton {
  public:
   void on_step() override;
@@ -44,14 +45,17 @@ class o_BackButton : public MainMenuButton {
 // The room that the back button of `room` leads to ("" for none).
 std::string_view back_room(std::string_view room);
 
-// Where the two links go: the build's settings ("" when unset).
+// Where the two links go: the build's settings ("" when unset, as by default).
 std::string_view web_page_url();
 std::string_view store_page_url();
-// Replaces the build's web page address in this process (for tests).
+// Replace the build's addresses in this process (for tests).
 void override_web_page_url(std::string url);
+void override_store_page_url(std::string url);
 
-// What the web page button says when this build has no web page.
+// What the two buttons say when this build has no such page.
 inline constexpr const char* kNoWebPageText = "There is no web page in this version of the game.";
+inline constexpr const char* kNoStorePageText =
+    "There is no store page in this version of the game.";
 
 void register_about_room();
 

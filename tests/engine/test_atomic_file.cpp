@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/files/atomic_file.h"
@@ -110,14 +111,34 @@ TEST_F(AtomicFileTest, OnlyARegularFileIsReadAndNoneBeyondTheLimit) {
   EXPECT_NE(big.error.find(p.string()), std::string::npos);
 }
 
-TEST_F(AtomicFileTest, AFifoOrAFolderIsNeverReplaced) {
-  const fs::path fifo = dir_ / "fifo";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  std::string error;
-  EXPECT_FALSE(eng::write_file_atomic(fifo, "x", &error));
-  EXPECT_TRUE(fs::is_fifo(fifo));
-  EXPECT_NE(error.find(fifo.string()), std::string::npos);
-  EXPECT_EQ(files_in_dir(), 1u);
+// The refusal names the file and says what it is, not the system's word for
+// a rename that was never tried.
+TEST_F(AtomicFileTest, AFifoADeviceOrAFolderIsNeverReplacedAndTheErrorSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* why;
+    std::function<bool(const fs::path&)> still_there;
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "is not a regular file", [](const fs::path& p) { return fs::is_fifo(p); }},
+      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+       "is not a regular file", [](const fs::path& p) { return fs::is_symlink(p); }},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder, not a file",
+       [](const fs::path& p) { return fs::is_directory(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path odd = dir_ / "odd";
+    c.make(odd);
+    std::string error;
+    EXPECT_FALSE(eng::write_file_atomic(odd, "x", &error));
+    EXPECT_TRUE(c.still_there(odd));
+    EXPECT_EQ(error, "cannot replace " + odd.string() + ": it " + c.why);
+    EXPECT_EQ(files_in_dir(), 1u);
+    fs::remove(odd);
+  }
 }
 
 // Two files that belong together: whichever of them is refused, at any stage
@@ -187,6 +208,50 @@ TEST_F(AtomicFileTest, ADataFolderKeepsWhatTheDiskRefusedInMemory) {
 
   EXPECT_TRUE(files.first_report());
   EXPECT_FALSE(same.first_report());
+}
+
+// What a data folder is told to be, before anything is read or written in it.
+TEST_F(AtomicFileTest, ADataFolderThatCannotHoldTheFilesSaysWhy) {
+  const fs::path file = dir_ / "file";
+  ASSERT_TRUE(eng::write_file_atomic(file, "kept"));
+  const fs::path refused = dir_ / "refused";
+  fs::create_directory(refused);
+  // Root opens any folder whatever its mode: the refusal is the system's
+  // answer injected at the open.
+  eng::set_read_fault([&](const fs::path& p) { return p == refused ? EACCES : 0; });
+  const std::vector<std::pair<fs::path, std::string>> cases = {
+      {dir_, ""},
+      {dir_ / "new" / "colony", ""},
+      {"", ""},
+      {file, "it is a file, not a folder"},
+      {file / "colony", "it cannot be made (Not a directory)"},
+      {"/dev/null", "it is not a folder"},
+      {refused, "its files may not be read (Permission denied)"},
+  };
+  for (const auto& [root, why] : cases) {
+    SCOPED_TRACE(root.string());
+    EXPECT_EQ(eng::DataDir(root).unusable(), why);
+  }
+  eng::set_read_fault({});
+  EXPECT_TRUE(fs::is_directory(dir_ / "new" / "colony")) << "a missing folder is made";
+  EXPECT_EQ(eng::read_file(file), "kept");
+}
+
+// The same refusals from the system itself, which root never meets.
+TEST_F(AtomicFileTest, AFolderThisUserMayNotUseIsUnusable) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may use a folder whatever its mode";
+  const std::vector<std::pair<fs::perms, std::string>> cases = {
+      {fs::perms::none, "its files may not be read (Permission denied)"},
+      {fs::perms::owner_read | fs::perms::owner_exec,
+       "no file may be written in it (Permission denied)"},
+  };
+  const fs::path locked = dir_ / "locked";
+  fs::create_directory(locked);
+  for (const auto& [mode, why] : cases) {
+    fs::permissions(locked, mode);
+    EXPECT_EQ(eng::DataDir(locked).unusable(), why);
+  }
+  fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(AtomicFileTest, StaleTemporariesAreThoseOfThisProcessOrOfOnesThatAreGone) {

@@ -195,36 +195,75 @@ TEST(Exit, WithBothQuestionsOpenExitClosesOnlyAfterRestart) {
   EXPECT_FALSE(g.w().ending());
 }
 
-TEST(About, ItsRoomOpensAndItsLinksWork) {
+// The about room as a build with or without its two addresses shows it. The
+// build's own addresses come back after each test.
+class About : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    frontend::override_web_page_url(built_web_);
+    frontend::override_store_page_url(built_store_);
+  }
+  void set_addresses(const char* web, const char* store) {
+    frontend::override_web_page_url(web);
+    frontend::override_store_page_url(store);
+  }
+  void open_about(Game& g) {
+    g.start("rm_mainmenu");
+    g.step(2);
+    tap(g, kAbout);
+    ASSERT_EQ(g.w().room_name(), "rm_AboutUs");
+    g.step();
+    ASSERT_TRUE(g.w().exists<frontend::o_Website>());
+    ASSERT_TRUE(g.w().exists<frontend::o_RateUs>());
+  }
+  static void right_click(Game& g, Spot at) {
+    g.w().input().move_finger(0, at.x, at.y);
+    g.w().input().secondary_release();
+    g.step();
+  }
+  static std::string drawn_text(Game& g) {
+    std::string all;
+    for (const eng::DrawnText& t : g.w().drawn_texts()) all += t.text + "\n";
+    return all;
+  }
+
+ private:
+  const std::string built_web_{frontend::web_page_url()};
+  const std::string built_store_{frontend::store_page_url()};
+};
+
+constexpr const char* kWebAddress = "https://colony.test/";
+constexpr const char* kStoreAddress = "https://store.colony.test/rate";
+
+// Whoever ships the game sets the addresses; a build that does not has none,
+// rather than placeholders that lead nowhere.
+TEST_F(About, TheDefaultBuildHasNeitherAddress) {
+  EXPECT_EQ(frontend::web_page_url(), "");
+  EXPECT_EQ(frontend::store_page_url(), "");
+}
+
+TEST_F(About, ItsRoomOpensAndItsLinksWork) {
+  set_addresses(kWebAddress, kStoreAddress);
   Game g;
-  g.start("rm_mainmenu");
-  g.step(2);
-  tap(g, kAbout);
-  ASSERT_EQ(g.w().room_name(), "rm_AboutUs");
-  g.step();
-  ASSERT_TRUE(g.w().exists<frontend::o_Website>());
-  ASSERT_TRUE(g.w().exists<frontend::o_RateUs>());
+  open_about(g);
 
   tap(g, kWebPage);
   ASSERT_EQ(g.platform().urls.size(), 1u);
-  EXPECT_EQ(g.platform().urls[0], frontend::web_page_url());
+  EXPECT_EQ(g.platform().urls[0], kWebAddress);
 
   tap(g, kRateUs);
   EXPECT_TRUE(g.platform().asks.empty()) << "an ordinary tap does nothing";
   g.platform().accept = true;
-  g.w().input().move_finger(0, kRateUs.x, kRateUs.y);
-  g.w().input().secondary_release();
-  g.step();
+  right_click(g, kRateUs);
   ASSERT_EQ(g.platform().asks.size(), 1u);
   EXPECT_EQ(g.platform().asks[0],
             "Please give us a good rating if you liked the game!|I Will|Later");
   ASSERT_EQ(g.platform().urls.size(), 2u);
-  EXPECT_EQ(g.platform().urls[1], frontend::store_page_url());
+  EXPECT_EQ(g.platform().urls[1], kStoreAddress);
 
-  g.w().input().move_finger(0, 392, 200);
-  g.w().input().secondary_release();
-  g.step();
+  right_click(g, {392, 200});
   EXPECT_EQ(g.platform().asks.size(), 1u) << "released elsewhere";
+  EXPECT_TRUE(g.platform().messages.empty());
 
   tap(g, kBack);
   EXPECT_EQ(g.w().room_name(), "rm_mainmenu");
@@ -232,20 +271,37 @@ TEST(About, ItsRoomOpensAndItsLinksWork) {
   EXPECT_EQ(g.w().first<frontend::o_menu_aboutus>()->image_index, 0);
 }
 
-// A build without a web address says so, as the ranking buttons do.
-TEST(About, WithoutAWebAddressTheWebPageButtonSaysSo) {
-  const std::string configured(frontend::web_page_url());
-  frontend::override_web_page_url("");
-  Game g;
-  g.start("rm_mainmenu");
-  g.step(2);
-  tap(g, kAbout);
-  g.step();
-  tap(g, kWebPage);
-  frontend::override_web_page_url(configured);
-  EXPECT_TRUE(g.platform().urls.empty());
-  ASSERT_EQ(g.platform().messages.size(), 1u);
-  EXPECT_EQ(g.platform().messages[0], frontend::kNoWebPageText);
+// Each button says when its page is missing, as the ranking buttons do, and
+// the text invites to the pages there are and no other.
+TEST_F(About, EachMissingAddressIsSaidAndNotInvitedTo) {
+  struct Case {
+    const char* web;
+    const char* store;
+    std::vector<std::string> messages;  // from the web page button, then RATE US
+    size_t urls;
+  };
+  const std::vector<Case> cases = {
+      {"", "", {frontend::kNoWebPageText, frontend::kNoStorePageText}, 0},
+      {kWebAddress, "", {frontend::kNoStorePageText}, 1},
+      {"", kStoreAddress, {frontend::kNoWebPageText}, 1},
+      {kWebAddress, kStoreAddress, {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("web '") + c.web + "', store '" + c.store + "'");
+    set_addresses(c.web, c.store);
+    Game g;
+    open_about(g);
+    const std::string text = drawn_text(g);
+    EXPECT_EQ(text.find("Visit our web page") != std::string::npos, *c.web != 0) << text;
+    EXPECT_EQ(text.find("the game in the store: press RATE US") != std::string::npos, *c.store != 0)
+        << text;
+    g.platform().accept = true;
+    tap(g, kWebPage);
+    right_click(g, kRateUs);
+    EXPECT_EQ(g.platform().messages, c.messages);
+    EXPECT_EQ(g.platform().urls.size(), c.urls);
+    EXPECT_EQ(g.platform().asks.size(), *c.store != 0 ? 1u : 0u) << "no rating for no store";
+  }
 }
 
 }  // namespace

@@ -106,8 +106,9 @@ json run_in_process(const fs::path& dir, const std::string& script) {
   return last_dump(out.str());
 }
 
-json run_program(const fs::path& dir, const fs::path& out_file, const std::string& script) {
-  const std::string cmd = std::string(COLONY_BINARY) + " --headless --seed 5 --room rm_level01" +
+json run_program(const fs::path& dir, const fs::path& out_file, const std::string& script,
+                 const std::string& room = "rm_level01") {
+  const std::string cmd = std::string(COLONY_BINARY) + " --headless --seed 5 --room " + room +
                           " --data-dir " + dir.string() + " > " + out_file.string() + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "w");
   EXPECT_NE(p, nullptr);
@@ -194,30 +195,49 @@ TEST(UnwritableStorage, TheProgramGoesOnUnsavedInAReadOnlyFolder) {
                           folder, game);
 }
 
-// Save points that find no place to write, each made twice in one game. (A
-// save file that is a folder or a FIFO is one the load cannot read: see the
-// damaged files.)
+// Save points that find no place to write, each made twice in one game. A
+// data folder that cannot be used is told when the game starts, a file in it
+// that cannot be replaced at the first save; either way once, with the reason.
+// (A save file that is a folder or a FIFO is one the load cannot read: see
+// the damaged files.)
 TEST(UnwritableStorage, EachKindOfUnwritablePlaceIsToldOnceAndKeepsWhatIsThere) {
   struct Case {
     const char* name;
     std::function<fs::path(const Folder&)> prepare;  // gives the data folder
+    const char* why;
+    bool told_at_start;
   };
   const std::vector<Case> cases = {
       {"the data folder is a file",
        [](const Folder& f) {
          write_bytes(f.dir() / "file", "not a folder");
          return f.dir() / "file";
-       }},
+       },
+       "it is a file, not a folder", true},
       {"the data folder lies under a file",
        [](const Folder& f) {
          write_bytes(f.dir() / "file", "not a folder");
          return f.dir() / "file" / "colony";
-       }},
+       },
+       "it cannot be made (Not a directory)", true},
       {"the day file is a folder",
        [](const Folder& f) {
          fs::create_directory(f.day_file());
          return f.dir();
-       }},
+       },
+       "playerjoystick.dat: it is a folder, not a file", false},
+      {"the day file is a FIFO",
+       [](const Folder& f) {
+         EXPECT_EQ(::mkfifo(f.day_file().c_str(), 0644), 0);
+         return f.dir();
+       },
+       "playerjoystick.dat: it is not a regular file", false},
+      {"the day file links to a device",
+       [](const Folder& f) {
+         fs::create_symlink("/dev/null", f.day_file());
+         return f.dir();
+       },
+       "playerjoystick.dat: it is not a regular file", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,19 +245,47 @@ TEST(UnwritableStorage, EachKindOfUnwritablePlaceIsToldOnceAndKeepsWhatIsThere) 
     const fs::path dir = c.prepare(folder);
     auto w = enter_level(dir);
     w->run_frame();
-    ASSERT_TRUE(w->journal().messages.empty()) << "a new game";
+    ASSERT_EQ(w->journal().messages.size(), c.told_at_start ? 1u : 0u) << "before any save";
     populate(*w);
     save::scr_save(*w);
     w->first<object_sol_idle>()->cash += 10;
     save::SaveCashOnly(*w);
     save::scr_save(*w);
     ASSERT_EQ(w->journal().messages.size(), 1u);
-    EXPECT_NE(w->journal().messages[0].find(dir.string()), std::string::npos)
-        << w->journal().messages[0];
+    const std::string& told = w->journal().messages[0];
+    EXPECT_NE(told.find(dir.string()), std::string::npos) << told;
+    EXPECT_NE(told.find(c.why), std::string::npos) << told;
     EXPECT_FALSE(w->ended()) << "play goes on";
     EXPECT_TRUE(w->files().exists(save::kSaveFile)) << "for this game, from memory";
     EXPECT_FALSE(fs::is_regular_file(folder.save_file())) << "nothing was put in its place";
+    EXPECT_FALSE(fs::is_regular_file(folder.day_file()));
+    if (fs::is_regular_file(folder.dir() / "file")) {
+      EXPECT_EQ(bytes_of(folder.dir() / "file"), "not a folder");
+    }
   }
+}
+
+// The program itself, started at the main menu on a data folder it cannot
+// use: the player is told at once, before choosing NEW GAME, not at the
+// first save; nothing is written over what is there.
+TEST(UnwritableStorage, AFolderThatCannotBeUsedIsToldWhenTheProgramStarts) {
+  Folder out("out");
+  Folder folder;
+  const fs::path file = folder.dir() / "file";
+  write_bytes(file, "not a folder");
+  const json d = run_program(file, out.dir() / "out.txt", "step 1\ndump\n", "rm_mainmenu");
+  ASSERT_FALSE(d.is_null());
+  ASSERT_EQ(d["messages"].size(), 1u) << d["messages"].dump();
+  EXPECT_EQ(d["messages"][0],
+            "The game cannot use its data folder " + file.string() +
+                ": it is a file, not a folder. Nothing there is changed. You can play, but this "
+                "game is not saved.");
+  for (const json& in : d["instances"]) {
+    if (in["kind"] == "o_menu_start") {
+      EXPECT_EQ(in["frame"], 0) << "NEW GAME";
+    }
+  }
+  EXPECT_EQ(bytes_of(file), "not a folder");
 }
 
 TEST(UnwritableStorage, ARenameThatIsNotMadeDurableIsAFailedSave) {
