@@ -12,12 +12,15 @@
 #include "engine/platform/dialog_look.h"
 #include "engine/platform/drawn_message_box.h"
 #include "engine/platform/letterbox.h"
+#include "engine/platform/line_wrap.h"
 #include "engine/platform/sdl_keys.h"
 
 namespace eng {
 namespace {
 
 constexpr const char* kTitle = "Colony";
+// About the width of a phone-sized box in the system's font.
+constexpr std::size_t kSystemBoxColumns = 64;
 constexpr std::uint32_t kLongPressMs = 600;
 constexpr double kLongPressSlop = 12;  // view pixels a long press may wander
 
@@ -430,15 +433,17 @@ bool SdlBackend::ask(std::string_view text, std::string_view yes, std::string_vi
 int SdlBackend::show_message_box(const std::string& text, const SDL_MessageBoxButtonData* buttons,
                                  int count) {
   dialog_shown_ = true;
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                               window_,
-                               kTitle,
-                               text.c_str(),
-                               count,
-                               buttons,
-                               nullptr};
+  const std::string lines = wrap_lines(text, kSystemBoxColumns);
+  SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                         window_,
+                         kTitle,
+                         lines.c_str(),
+                         count,
+                         buttons,
+                         nullptr};
   int chosen = -1;
   if (system_box_(&box, &chosen) == 0) return chosen;
+  box.message = text.c_str();  // ours wraps to its panel
   if (!renderer_) {
     std::fprintf(stderr, "colony: %s\n", text.c_str());
     return -1;

@@ -595,4 +595,29 @@ TEST(SdlBackend, OpenFailsInOneLineWithoutADisplay) {
   backend.present(DisplayList{});  // harmless
 }
 
+// SDL's box on X11 never wraps: a long message is given it in lines.
+std::string system_box_text;
+int recording_system_box(const SDL_MessageBoxData* data, int* chosen) {
+  system_box_text = data->message;
+  *chosen = data->buttons[0].buttonid;
+  return 0;
+}
+
+TEST(SdlBackend, TheSystemBoxIsGivenALongMessageInLinesThatFitIt) {
+  SdlBackend backend(recording_system_box);
+  const std::string text(
+      "The game cannot use its data folder /tmp/colony-data/a/file: it is a file, not a "
+      "folder. Nothing there is changed. You can play, but this game is not saved.");
+  backend.platform().message(text);
+  ASSERT_FALSE(system_box_text.empty());
+  size_t longest = 0, start = 0;
+  for (size_t end; (end = system_box_text.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    longest = std::max(longest, end - start);
+  }
+  longest = std::max(longest, system_box_text.size() - start);
+  EXPECT_LE(longest, 64u) << system_box_text;
+  EXPECT_GT(std::count(system_box_text.begin(), system_box_text.end(), '\n'), 0);
+}
+
 }  // namespace

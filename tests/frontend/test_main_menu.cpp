@@ -237,6 +237,8 @@ constexpr const char* kStoreAddress = "https://store.colony.test/rate";
 
 // Whoever ships the game sets the addresses; a build that does not has none,
 // rather than placeholders that lead nowhere.
+// Whoever ships the game sets the addresses; a build configured with them
+// differs here on purpose.
 TEST_F(About, TheDefaultBuildHasNeitherAddress) {
   EXPECT_EQ(frontend::web_page_url(), "");
   EXPECT_EQ(frontend::store_page_url(), "");
