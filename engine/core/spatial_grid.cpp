@@ -110,6 +110,14 @@ int SpatialGrid::add_kind_layer(KindId kind, const std::vector<Instance*>& membe
   return id;
 }
 
+size_t SpatialGrid::room_held() const {
+  size_t n = 0;
+  for (const Layer& l : layers_) {
+    for (const auto& cell : l.cells) n += cell.capacity();
+  }
+  return n;
+}
+
 void SpatialGrid::insert(Instance& inst) {
   if (inst.in_grid_ || !inst.has_mask()) return;
   place(inst);

@@ -45,6 +45,8 @@ class SpatialGrid {
   void query(int layer, const Box& area, F&& visit);
 
   size_t cell_count() const { return static_cast<size_t>(cols_ * rows_); }
+  // Entries the cells of every layer have room for.
+  size_t room_held() const;
 
  private:
   static constexpr double kCell = 64.0;

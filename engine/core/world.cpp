@@ -652,6 +652,13 @@ Instance* World::get(Id id) const {
 
 size_t World::instance_count() const { return by_id_.size(); }
 
+World::Footprint World::footprint() const {
+  Footprint f;
+  for (const auto& bucket : timer_wheel_) f.timer_entries += bucket.capacity();
+  f.grid_entries = grid_.room_held();
+  return f;
+}
+
 std::vector<Instance*> World::instances() const {
   std::vector<Instance*> out;
   out.reserve(instances_.size());

@@ -294,6 +294,13 @@ class World {
   std::uint32_t timer_ticks() const { return timer_ticks_; }
   void listening(Instance& inst);  // it now takes collision events
   size_t instance_count() const;   // live instances, active or not
+  // Entries the bookkeeping has room for, free room included: what a long
+  // game must not make grow.
+  struct Footprint {
+    size_t timer_entries = 0;  // of the timer wheel
+    size_t grid_entries = 0;   // of the spatial grid's cells
+  };
+  Footprint footprint() const;
   // Every live instance, active or not, in creation order.
   std::vector<Instance*> instances() const;
 
