@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/slack.h"
 #include "engine/gfx/sprites.h"
 
 namespace eng {
@@ -310,6 +311,7 @@ void World::collect_due_timers() {
     due_slots_.push_back(in->slot_);
   }
   bucket.resize(keep);
+  give_back_slack(bucket, kBucketRoom);
   std::sort(due_slots_.begin(), due_slots_.end());
   due_slots_.erase(std::unique(due_slots_.begin(), due_slots_.end()), due_slots_.end());
 }

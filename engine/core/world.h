@@ -373,6 +373,7 @@ class World {
     Id id;
   };
   static constexpr std::uint32_t kWheelSize = 1024;
+  static constexpr size_t kBucketRoom = 16;  // the least a bucket keeps room for
   std::array<std::vector<TimerEntry>, kWheelSize> timer_wheel_;
   std::uint32_t timer_ticks_ = 0;
   std::vector<Id> held_runs_;      // inactive instances with runs left pending
