@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/kinds.h"
+#include "engine/core/slack.h"
 
 namespace eng {
 
@@ -73,6 +74,7 @@ void SpatialGrid::take(Layer& layer, Instance& inst) {
       if (it != cell.end()) {
         *it = cell.back();
         cell.pop_back();
+        give_back_slack(cell, kCellRoom);
       }
     }
   }

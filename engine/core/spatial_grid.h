@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -52,6 +53,7 @@ class SpatialGrid {
   static constexpr double kCell = 64.0;
   static constexpr double kMargin = 512.0;
   static constexpr int kBigCells = 48;
+  static constexpr size_t kCellRoom = 8;  // the least a cell keeps room for
 
   struct Layer {
     std::vector<std::vector<Instance*>> cells;
