@@ -33,6 +33,8 @@ struct View {
 };
 
 // What happened that the scenario runner's dump reports besides the instances.
+// Kept whole, unlike the sound record: each entry is a player's act (a box
+// shown, a page opened, a request sent), so they grow with taps, not frames.
 struct Journal {
   std::vector<std::string> messages;
   std::vector<std::string> urls;
