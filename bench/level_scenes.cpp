@@ -21,17 +21,24 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The q-quantile of the times, from a sorted copy.
+double quantile(std::vector<double> us, double q) {
+  std::sort(us.begin(), us.end());
+  return us[std::min(us.size() - 1, static_cast<size_t>(q * static_cast<double>(us.size())))];
+}
+
+}  // namespace
+
 void FrameClock::report(benchmark::State& state) {
   if (us_.empty()) return;
-  std::vector<double> s = us_;
-  std::sort(s.begin(), s.end());
-  const auto at = [&s](double q) {
-    return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))];
-  };
-  state.counters["p50_us"] = at(0.5);
-  state.counters["p99_us"] = at(0.99);
-  state.counters["max_us"] = s.back();
+  state.counters["p50_us"] = quantile(us_, 0.5);
+  state.counters["p99_us"] = quantile(us_, 0.99);
+  state.counters["max_us"] = *std::max_element(us_.begin(), us_.end());
 }
+
+double FrameClock::median() const { return us_.empty() ? 0 : quantile(us_, 0.5); }
 
 LevelScene::LevelScene() {
   static std::atomic<int> serial{0};

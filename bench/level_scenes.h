@@ -27,6 +27,7 @@ class FrameClock {
     us_.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
   void report(benchmark::State& state);
+  double median() const;
 
  private:
   std::vector<double> us_;

@@ -15,8 +15,24 @@ int Audio::lookup(std::string_view name) const {
   return id;
 }
 
+void Audio::record(std::string_view name, const char* op) {
+  log_.push_back({frame_, std::string(name), op});
+  ++calls_;
+}
+
+void Audio::set_frame(long frame) {
+  frame_ = frame;
+  while (!log_.empty() && log_.front().frame <= frame_ - kRecordFrames) log_.pop_front();
+}
+
+std::vector<SoundEvent> Audio::since(long mark) const {
+  const long first_kept = calls_ - static_cast<long>(log_.size());
+  const long skip = std::clamp(mark - first_kept, 0L, static_cast<long>(log_.size()));
+  return {log_.begin() + skip, log_.end()};
+}
+
 void Audio::play(std::string_view name, bool loop) {
-  log_.push_back({frame_, std::string(name), loop ? "loop" : "play"});
+  record(name, loop ? "loop" : "play");
   const int id = lookup(name);
   if (id < 0) return;
   const long frames =
@@ -26,14 +42,14 @@ void Audio::play(std::string_view name, bool loop) {
 }
 
 void Audio::stop(std::string_view name) {
-  log_.push_back({frame_, std::string(name), "stop"});
+  record(name, "stop");
   const int id = Sounds::find(name);
   std::erase_if(voices_, [id](const Voice& v) { return v.sound == id; });
   if (sink_ && id >= 0) sink_->stop(id);
 }
 
 void Audio::stop_all() {
-  log_.push_back({frame_, "", "stop_all"});
+  record("", "stop_all");
   voices_.clear();
   if (sink_) sink_->stop_all();
 }
@@ -45,7 +61,7 @@ bool Audio::is_playing(std::string_view name) const {
 }
 
 void Audio::set_pitch(std::string_view name, double pitch) {
-  log_.push_back({frame_, std::string(name), "pitch"});
+  record(name, "pitch");
   const int id = Sounds::find(name);
   if (sink_ && id >= 0) sink_->set_pitch(id, pitch);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,21 @@ class Audio {
   void set_pitch(std::string_view name, double pitch);
 
   void set_sink(AudioSink* sink) { sink_ = sink; }
-  void set_frame(long frame) { frame_ = frame; }
+  // Starts a frame, forgetting the calls that fell out of the record.
+  void set_frame(long frame);
   // Advances every voice by one game frame.
   void end_frame();
-  const std::vector<SoundEvent>& log() const { return log_; }
+
+  // The record of calls is what the runner's dump reports: those of the last
+  // kRecordFrames frames, oldest first. It is kept in the window too, which
+  // never reads it: so few frames of calls cost next to nothing, and one
+  // behaviour is simpler than two.
+  static constexpr long kRecordFrames = 600;
+  const std::deque<SoundEvent>& log() const { return log_; }
+  // Calls made so far, the forgotten ones included: a mark for since().
+  long calls() const { return calls_; }
+  // The recorded calls made after `mark`, oldest first.
+  std::vector<SoundEvent> since(long mark) const;
 
  private:
   struct Voice {
@@ -48,9 +60,11 @@ class Audio {
     long frames_left;
   };
   int lookup(std::string_view name) const;
+  void record(std::string_view name, const char* op);
 
   std::vector<Voice> voices_;
-  std::vector<SoundEvent> log_;
+  std::deque<SoundEvent> log_;
+  long calls_ = 0;
   AudioSink* sink_ = nullptr;
   long frame_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/kinds.h"
+#include "engine/core/slack.h"
 
 namespace eng {
 
@@ -73,6 +74,7 @@ void SpatialGrid::take(Layer& layer, Instance& inst) {
       if (it != cell.end()) {
         *it = cell.back();
         cell.pop_back();
+        give_back_slack(cell, kCellRoom);
       }
     }
   }
@@ -108,6 +110,14 @@ int SpatialGrid::add_kind_layer(KindId kind, const std::vector<Instance*>& membe
   }
   kind_layer_[static_cast<size_t>(kind)] = id;
   return id;
+}
+
+size_t SpatialGrid::room_held() const {
+  size_t n = 0;
+  for (const Layer& l : layers_) {
+    for (const auto& cell : l.cells) n += cell.capacity();
+  }
+  return n;
 }
 
 void SpatialGrid::insert(Instance& inst) {

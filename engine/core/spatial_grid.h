@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -45,11 +46,14 @@ class SpatialGrid {
   void query(int layer, const Box& area, F&& visit);
 
   size_t cell_count() const { return static_cast<size_t>(cols_ * rows_); }
+  // Entries the cells of every layer have room for.
+  size_t room_held() const;
 
  private:
   static constexpr double kCell = 64.0;
   static constexpr double kMargin = 512.0;
   static constexpr int kBigCells = 48;
+  static constexpr size_t kCellRoom = 8;  // the least a cell keeps room for
 
   struct Layer {
     std::vector<std::vector<Instance*>> cells;

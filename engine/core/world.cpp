@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/slack.h"
 #include "engine/gfx/sprites.h"
 
 namespace eng {
@@ -317,6 +318,7 @@ void World::collect_due_timers() {
     due_slots_.push_back(in->slot_);
   }
   bucket.resize(keep);
+  give_back_slack(bucket, kBucketRoom);
   std::sort(due_slots_.begin(), due_slots_.end());
   due_slots_.erase(std::unique(due_slots_.begin(), due_slots_.end()), due_slots_.end());
 }
@@ -666,6 +668,13 @@ Instance* World::get(Id id) const {
 }
 
 size_t World::instance_count() const { return by_id_.size(); }
+
+World::Footprint World::footprint() const {
+  Footprint f;
+  for (const auto& bucket : timer_wheel_) f.timer_entries += bucket.capacity();
+  f.grid_entries = grid_.room_held();
+  return f;
+}
 
 std::vector<Instance*> World::instances() const {
   std::vector<Instance*> out;

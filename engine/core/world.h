@@ -33,6 +33,8 @@ struct View {
 };
 
 // What happened that the scenario runner's dump reports besides the instances.
+// Kept whole, unlike the sound record: each entry is a player's act (a box
+// shown, a page opened, a request sent), so they grow with taps, not frames.
 struct Journal {
   std::vector<std::string> messages;
   std::vector<std::string> urls;
@@ -300,6 +302,13 @@ class World {
   std::uint32_t timer_ticks() const { return timer_ticks_; }
   void listening(Instance& inst);  // it now takes collision events
   size_t instance_count() const;   // live instances, active or not
+  // Entries the bookkeeping has room for, free room included: what a long
+  // game must not make grow.
+  struct Footprint {
+    size_t timer_entries = 0;  // of the timer wheel
+    size_t grid_entries = 0;   // of the spatial grid's cells
+  };
+  Footprint footprint() const;
   // Every live instance, active or not, in creation order.
   std::vector<Instance*> instances() const;
 
@@ -372,6 +381,7 @@ class World {
     Id id;
   };
   static constexpr std::uint32_t kWheelSize = 1024;
+  static constexpr size_t kBucketRoom = 16;  // the least a bucket keeps room for
   std::array<std::vector<TimerEntry>, kWheelSize> timer_wheel_;
   std::uint32_t timer_ticks_ = 0;
   std::vector<Id> held_runs_;      // inactive instances with runs left pending

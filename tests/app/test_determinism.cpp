@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::uint64_t kFightDigest = 0xbaa6991b48a39894ULL;
+constexpr std::uint64_t kFightDigest = 0x4f934c6cdfb40519ULL;
 
 std::uint64_t fnv1a(const std::string& s) {
   std::uint64_t h = 14695981039346656037ULL;

@@ -315,7 +315,7 @@ TEST(BackKey, WhileTheDayCardIsUpItShowsPopup25OneAtATimeAndNothingElse) {
   level.step();
   eng::World& w = level.w();
   ASSERT_TRUE(w.exists<o_dayframe>());
-  const size_t sounds = w.audio().log().size();
+  const long sounds = w.audio().calls();
   w.input().set_key(eng::kBackKey, true);
   int popups_seen = 0;
   eng::Id last = eng::noone;
@@ -330,9 +330,7 @@ TEST(BackKey, WhileTheDayCardIsUpItShowsPopup25OneAtATimeAndNothingElse) {
   EXPECT_EQ(popups_seen, 3) << "each runs its 80 frames before the next";
   EXPECT_FALSE(w.exists<frontend::object_menu_frame>());
   EXPECT_TRUE(w.exists<object_sol_idle>()) << "nothing was stopped";
-  for (size_t i = sounds; i < w.audio().log().size(); ++i) {
-    EXPECT_NE(w.audio().log()[i].op, "stop_all");
-  }
+  for (const eng::SoundEvent& e : w.audio().since(sounds)) EXPECT_NE(e.op, "stop_all");
 }
 
 TEST(BackKey, WhileTheTutorialIsUpItOnlySilencesTheSound) {
@@ -342,16 +340,16 @@ TEST(BackKey, WhileTheTutorialIsUpItOnlySilencesTheSound) {
   level.step();
   eng::World& w = level.w();
   ASSERT_TRUE(w.exists<o_close_tutorial>());
-  const size_t from = w.audio().log().size();
+  const long from = w.audio().calls();
   w.input().set_key(eng::kBackKey, true);
   level.step();
   w.input().set_key(eng::kBackKey, false);
   EXPECT_FALSE(w.exists<frontend::object_menu_frame>());
   EXPECT_TRUE(w.exists<object_sol_idle>());
   bool stopped = false;
-  for (size_t i = from; i < w.audio().log().size(); ++i) {
-    stopped |= w.audio().log()[i].op == "stop_all";
-    EXPECT_NE(w.audio().log()[i].name, "snd_bpress01");
+  for (const eng::SoundEvent& e : w.audio().since(from)) {
+    stopped |= e.op == "stop_all";
+    EXPECT_NE(e.name, "snd_bpress01");
   }
   EXPECT_TRUE(stopped);
   EXPECT_EQ(w.first<object_maingateswitch>()->image_index, 1);
@@ -443,13 +441,13 @@ TEST_F(Prepared, NextToACitizenTheSelectedSoldierIsToldHowToRecruitOnlyInThePrep
 
 TEST_F(Prepared, WhileTheSlotMachineIsOpenTheBackKeyDoesNothing) {
   w().create<slots::o_SlotBkg>(w().view().x + 392, w().view().y + 256);
-  const size_t sounds = w().audio().log().size();
+  const long sounds = w().audio().calls();
   back_key(true);
   step(10);
   back_key(false);
   EXPECT_FALSE(w().exists<frontend::object_menu_frame>());
   EXPECT_FALSE(w().exists<o_popup>());
-  EXPECT_EQ(w().audio().log().size(), sounds);
+  EXPECT_EQ(w().audio().calls(), sounds);
 }
 
 }  // namespace

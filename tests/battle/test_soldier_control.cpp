@@ -18,10 +18,9 @@ namespace {
 using namespace battle;
 using namespace hud_test;
 
-int plays(eng::World& w, std::string_view sound, size_t from) {
+int plays(eng::World& w, std::string_view sound, long from) {
   int n = 0;
-  const auto& log = w.audio().log();
-  for (size_t i = from; i < log.size(); ++i) n += log[i].name == sound && log[i].op == "play";
+  for (const eng::SoundEvent& e : w.audio().since(from)) n += e.name == sound && e.op == "play";
   return n;
 }
 
@@ -62,14 +61,14 @@ TEST_F(Prepared, TheThresholdPainSoundsNeedABiteSomewhere) {
   o_z01_idle* z = w().create<o_z01_idle>(two->x, two->y);
   z->Frozen = 1, z->normal = 0;  // a frozen zombie bites no one
   two->life = 70.5;
-  size_t from = w().audio().log().size();
+  long from = w().audio().calls();
   step(2);  // 70.5 -> 70 -> 69.5: body contact alone, no bite anywhere
   EXPECT_EQ(two->life, 69.5);
   EXPECT_EQ(plays(w(), o_sol_idle_control::kPainSound, from), 0);
 
   two->life = 50;
   w().create<o_z01bite>(two->x + 1000, two->y);  // a bite far away
-  from = w().audio().log().size();
+  from = w().audio().calls();
   step();
   EXPECT_EQ(plays(w(), o_sol_idle_control::kPainSound, from), 1) << "at exactly 50";
 }

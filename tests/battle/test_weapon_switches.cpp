@@ -19,10 +19,9 @@ using combat_test::Combat;
 constexpr double kSwitchX = 745;
 constexpr double kHealY = 40, kKnifeY = 110, kHandgunY = 180, kWeaponY = 250;
 
-int plays(eng::World& w, std::string_view sound, size_t from) {
+int plays(eng::World& w, std::string_view sound, long from) {
   int n = 0;
-  const auto& log = w.audio().log();
-  for (size_t i = from; i < log.size(); ++i) n += log[i].name == sound && log[i].op == "play";
+  for (const eng::SoundEvent& e : w.audio().since(from)) n += e.name == sound && e.op == "play";
   return n;
 }
 
@@ -116,11 +115,11 @@ TEST_F(Combat, TheWeaponSwitchCyclesTheMainWeaponFromNoneToTheMachineGun) {
 
 TEST_F(Combat, TheKnifeSwitchActsOnlyFromFrame0AndTheHandgunSwitchEveryTime) {
   object_sol_idle* s = selected();
-  size_t from = w().audio().log().size();
+  long from = w().audio().calls();
   level.tap(kSwitchX, kKnifeY);
   EXPECT_EQ(s->knifeselect, 1);
   EXPECT_EQ(plays(w(), "snd_knife_out", from), 1);
-  from = w().audio().log().size();
+  from = w().audio().calls();
   level.tap(kSwitchX, kKnifeY);
   EXPECT_EQ(plays(w(), "snd_knife_out", from), 0) << "already lit";
 
@@ -128,7 +127,7 @@ TEST_F(Combat, TheKnifeSwitchActsOnlyFromFrame0AndTheHandgunSwitchEveryTime) {
   EXPECT_EQ(s->handgunselect, 1);
   EXPECT_EQ(s->knifeselect, 0);
   EXPECT_EQ(frame_of("object_knife_switch"), 0);
-  from = w().audio().log().size();
+  from = w().audio().calls();
   level.tap(kSwitchX, kHandgunY);
   EXPECT_EQ(plays(w(), "snd_metalsnds", from), 1) << "the handgun switch sounds again";
   EXPECT_EQ(s->handgunselect, 1);

@@ -356,14 +356,15 @@ TEST_F(Field, AmbientSoundsPlayOneOfFiveAndRearmTheirTimer) {
   c->alarm[0] = 1;
   int plays = 0;
   for (int i = 0; i < 2000; ++i) {
+    const long mark = w().audio().calls();
     step();
     const int t = c->alarm[0];
     EXPECT_TRUE(t >= 1 && t <= 180) << t;
-  }
-  for (const eng::SoundEvent& e : w().audio().log()) {
-    if (e.op != "play") continue;
-    EXPECT_EQ(e.name.substr(0, 8), "snd_zamb");
-    ++plays;
+    for (const eng::SoundEvent& e : w().audio().since(mark)) {
+      if (e.op != "play") continue;
+      EXPECT_EQ(e.name.substr(0, 8), "snd_zamb");
+      ++plays;
+    }
   }
   // Periods of 30 to 180 frames, 97.5 on average.
   EXPECT_GT(plays, 2000 / 180);

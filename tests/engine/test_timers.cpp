@@ -261,4 +261,23 @@ TEST_F(TimerTest, ADestroyedInstancesTimersRunNoMore) {
   EXPECT_EQ(world.instance_count(), 0u);
 }
 
+// 300 timers all running out on the same tick, a thousand ticks in a row,
+// fill a thousand of the countdown's buckets with 300 entries each; once the
+// burst is over and the countdown has been round, that room is given back.
+TEST_F(TimerTest, ABurstOfTimersLeavesNoRoomBehindOnceItIsOver) {
+  constexpr int kTimers = 300, kTicks = 1000;
+  bool bursting = true;
+  for (int i = 0; i < kTimers; ++i) {
+    Clock* c = clock();
+    c->runs = nullptr;
+    c->at_step = [&](Clock& self) {
+      if (bursting) self.alarm[0] = 1;
+    };
+  }
+  frames(kTicks);
+  bursting = false;
+  frames(2 * kTicks);
+  EXPECT_LT(world.footprint().timer_entries, size_t{kTimers} * kTicks / 10);
+}
+
 }  // namespace

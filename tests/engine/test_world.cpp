@@ -328,6 +328,31 @@ TEST_F(WorldTest, RoomChangeHappensAtTheEndOfTheFrameAndKeepsPersistentOnes) {
   EXPECT_EQ(world.first<Probe>(), keeper);
 }
 
+// However long the game runs, the record holds the sound calls of the last
+// 600 frames and no others; a mark taken in that window still finds the calls
+// made after it.
+TEST_F(WorldTest, TheSoundRecordHoldsTheCallsOfTheLast600FramesOnly) {
+  Probe* p = probe("p");
+  p->on_step_do = [](Probe& self) {
+    self.world().audio().stop("test_quiet");
+    self.world().audio().set_pitch("test_quiet", 1.5);
+  };
+  long mark = 0;
+  for (int i = 0; i < 1500; ++i) {
+    if (i == 1400) mark = world.audio().calls();
+    world.run_frame();
+  }
+  const auto& record = world.audio().log();
+  ASSERT_EQ(record.size(), 2u * 600);
+  EXPECT_EQ(record.front().frame, world.frame() - 599);
+  EXPECT_EQ(record.back().frame, world.frame());
+  EXPECT_EQ(world.audio().calls(), 2 * 1500);
+  const std::vector<eng::SoundEvent> after = world.audio().since(mark);
+  ASSERT_EQ(after.size(), 2u * 100);
+  EXPECT_EQ(after.front().frame, 1401);
+  EXPECT_EQ(after.front().op, "stop");
+}
+
 TEST_F(WorldTest, EndingTheGameStopsTheLoop) {
   Probe* a = probe("a");
   a->on_step_do = [](Probe& p) { p.world().end_game("test"); };

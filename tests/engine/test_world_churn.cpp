@@ -231,4 +231,19 @@ TEST(InstancePool, ReusesPlacesInTheOrderTheyWereFreed) {
 }
 #endif
 
+// Forty piles of 160 specks, each pile within one cell of the spatial
+// index, all gone again: the cells give back the room the piles took.
+TEST_F(WorldChurn, CellsThatAPileFilledGiveTheRoomBackOnceItIsGone) {
+  constexpr int kPiles = 40, kPerPile = 160;
+  std::vector<Speck*> specks;
+  for (int p = 0; p < kPiles; ++p) {
+    const double px = 64.0 * (p % 10) + 20, py = 64.0 * (p / 10) + 20;
+    for (int i = 0; i < kPerPile; ++i) specks.push_back(world.create<Speck>(px, py));
+  }
+  world.run_frame();
+  for (Speck* s : specks) s->destroy();
+  world.run_frame();
+  EXPECT_LT(world.footprint().grid_entries, size_t{kPiles} * kPerPile / 10);
+}
+
 }  // namespace

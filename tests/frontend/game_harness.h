@@ -102,14 +102,15 @@ class Game {
     step();
   }
 
-  // Sound calls of a name since `from` (an index into the audio log).
-  int sounds(std::string_view name, size_t from = 0) const {
+  // Sound calls of a name since `from` (a sound_mark).
+  int sounds(std::string_view name, long from = 0) const {
     int n = 0;
-    const auto& log = world_->audio().log();
-    for (size_t i = from; i < log.size(); ++i) n += log[i].name == name && log[i].op != "stop";
+    for (const eng::SoundEvent& e : world_->audio().since(from)) {
+      n += e.name == name && e.op != "stop";
+    }
     return n;
   }
-  size_t sound_mark() const { return world_->audio().log().size(); }
+  long sound_mark() const { return world_->audio().calls(); }
 
  private:
   void open() {

@@ -165,7 +165,7 @@ TEST(Exit, TheNewGamePressClosesItAndAboutOnlyKnocks) {
   g.start("rm_mainmenu");
   g.step(2);
   tap(g, kExit);
-  const size_t mark = g.sound_mark();
+  const long mark = g.sound_mark();
   tap(g, kAbout);
   EXPECT_EQ(g.sounds("snd_placement", mark), 1);
   EXPECT_EQ(g.sounds("snd_bpress01", mark), 0);

@@ -93,7 +93,7 @@ TEST(PauseMenu, QuestionsRefuseEachOtherAndNoOrCloseTakesThemDown) {
   Game g;
   pause_while_bitten(g);
   eng::World& w = g.w();
-  size_t mark = g.sound_mark();
+  long mark = g.sound_mark();
   tap(g, kSaveAndQuit);
   ASSERT_TRUE(w.exists<frontend::o_save_menu_conf>());
   EXPECT_EQ(w.first<frontend::object_menuquit>()->image_index, 1);

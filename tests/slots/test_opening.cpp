@@ -23,14 +23,12 @@ using slots::o_SlotPlay;
 TEST_F(Slots, OpeningSavesWithThePreparationSpeedThenStopsTheSoldierAndBuildsTheScreen) {
   ASSERT_EQ(speed(), 6);
   ASSERT_FALSE(std::filesystem::exists(save_path()));
-  const long from = static_cast<long>(w().audio().log().size());
+  const long from = w().audio().calls();
   open_machine();
   EXPECT_TRUE(std::filesystem::exists(save_path()));
   EXPECT_EQ(speed(), 0);
   int placements = 0;
-  for (size_t i = static_cast<size_t>(from); i < w().audio().log().size(); ++i) {
-    placements += w().audio().log()[i].name == "snd_placement";
-  }
+  for (const eng::SoundEvent& e : w().audio().since(from)) placements += e.name == "snd_placement";
   EXPECT_EQ(placements, 1);
 
   // Every part at its offset from the view's centre, one of each.
@@ -68,14 +66,14 @@ TEST_F(Slots, TheSavedSpeedIsTheOneBeforeOpening) {
 
 TEST_F(Slots, WhileOpenTheBackKeyDoesNothingAndTheSoldierCannotWalk) {
   open_machine();
-  const size_t sounds = w().audio().log().size();
+  const long sounds = w().audio().calls();
   back_key(true);
   step(3);
   back_key(false);
   step();
   EXPECT_FALSE(w().exists<battle::PauseMenu>());
-  for (size_t i = sounds; i < w().audio().log().size(); ++i) {
-    EXPECT_NE(w().audio().log()[i].op, "stop_all");
+  for (const eng::SoundEvent& e : w().audio().since(sounds)) {
+    EXPECT_NE(e.op, "stop_all");
   }
   const double x = selected()->x, y = selected()->y;
   down(0, hud_test::kMoveX + 50, hud_test::kMoveY);

@@ -14,11 +14,9 @@ using namespace slots_test;
 using slots::o_SlotInsertCoin;
 using slots::o_SlotPlay;
 
-int plays_of(eng::World& w, const std::string& name, size_t from) {
+int plays_of(eng::World& w, const std::string& name, long from) {
   int n = 0;
-  for (size_t i = from; i < w.audio().log().size(); ++i) {
-    n += w.audio().log()[i].name == name && w.audio().log()[i].op == "play";
-  }
+  for (const eng::SoundEvent& e : w.audio().since(from)) n += e.name == name && e.op == "play";
   return n;
 }
 
@@ -28,7 +26,7 @@ TEST_F(Slots, ACoinNeedsTenCashAndTheLastTenGoIn) {
   open_machine();
   battle::object_sol_idle* payer = selected();
   payer->cash = 9;
-  const size_t sounds = w().audio().log().size();
+  const long sounds = w().audio().calls();
   const std::string saved = save_text();
   insert_coin();
   EXPECT_EQ(payer->cash, 9);
@@ -70,7 +68,7 @@ TEST_F(Slots, ASpinTurnsTheReelsTwentyTimesAndShowsItsResultAHundredAndTwoFrames
   EXPECT_EQ(play()->state(), o_SlotPlay::kSpinning);
   EXPECT_EQ(coin()->state(), o_SlotInsertCoin::kLocked);
   int changes = 0, frames = 0;
-  const size_t sounds = w().audio().log().size();
+  const long sounds = w().audio().calls();
   while (play()->state() == o_SlotPlay::kSpinning && frames < 200) {
     const double before = play()->roleTimer;
     step();
@@ -108,7 +106,7 @@ TEST_F(Slots, AWinPaysTheBetTimesTheSymbolAndCollectReadiesTheNextBet) {
   for (int bet = 1; bet <= 5; ++bet) {
     for (int k = 0; k < 3; ++k) insert_coin();
     const double cash_at_spin = payer->cash;
-    const size_t sounds = w().audio().log().size();
+    const long sounds = w().audio().calls();
     spin();
     const int s = reel(w(), 0);
     if (s == reel(w(), 1) && s == reel(w(), 2)) {
@@ -202,7 +200,7 @@ TEST_F(Slots, APayingSoldierWhoIsGoneEndsTheSpinAndNoOneIsPaid) {
 
 TEST_F(Slots, ReleasesOnPlayWithoutABetOrDuringASpinDoNothing) {
   open_machine();
-  const size_t sounds = w().audio().log().size();
+  const long sounds = w().audio().calls();
   tap_on(*play());
   EXPECT_EQ(play()->state(), o_SlotPlay::kNoBet);
   EXPECT_EQ(plays_of(w(), "snd_metalsnds", sounds), 0);

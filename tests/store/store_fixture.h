@@ -80,14 +80,12 @@ class Store : public hud_test::Prepared {
     ASSERT_TRUE(battle::set_field_named(rules(), name, v)) << name;
   }
 
-  int sounds_since(size_t from, const std::string& name) {
+  int sounds_since(long from, const std::string& name) {
     int n = 0;
-    for (size_t i = from; i < w().audio().log().size(); ++i) {
-      n += w().audio().log()[i].name == name && w().audio().log()[i].op == "play";
-    }
+    for (const eng::SoundEvent& e : w().audio().since(from)) n += e.name == name && e.op == "play";
     return n;
   }
-  size_t sound_mark() { return w().audio().log().size(); }
+  long sound_mark() { return w().audio().calls(); }
   // The text drawn at (x, y) of the view in the last frame, or "" for none.
   std::string text_at(double x, double y) {
     for (const eng::DrawnText& t : w().drawn_texts()) {

@@ -20,7 +20,7 @@ TEST_F(Store, With100CashFiveMinesFitAndTheSixthIsRefused) {
   EXPECT_EQ(basket("Mine"), 5);
   EXPECT_EQ(total(), 100) << "five mines at 20, the rules table's price";
 
-  const size_t mark = sound_mark();
+  const long mark = sound_mark();
   add("Mine");
   EXPECT_EQ(sounds_since(mark, "snd_bpress01"), 1) << "a refused + still clicks";
   EXPECT_EQ(basket("Mine"), 5);
@@ -97,7 +97,7 @@ TEST_F(Store, BuyMovesExactlyTheBasketFromEveryCategory) {
 
   std::map<std::string, double> before;
   for (const store::Product& p : store::products()) before[p.kind->name] = p.kind->count_of(s);
-  const size_t mark = sound_mark();
+  const long mark = sound_mark();
   buy();
   EXPECT_EQ(sounds_since(mark, "snd_cashreg"), 1);
   EXPECT_EQ(s.cash, 500 - 90);
@@ -149,7 +149,7 @@ TEST_F(Store, BuyRefusesABasketTheSoldierCannotPayForNow) {
   open_store();
   for (int i = 0; i < 5; ++i) add("Mine");
   s.cash = 60;
-  const size_t mark = sound_mark();
+  const long mark = sound_mark();
   buy();
   EXPECT_EQ(s.cash, 60) << "cash never falls below 0 by a purchase, nor is it taken at all";
   EXPECT_EQ(s.mine, mines);

@@ -60,7 +60,7 @@ const std::vector<CategoryCase>& categories() {
 TEST_F(Store, EachCategoryBuildsItsTilesInRowsWithTheirButtons) {
   open_store();
   for (const CategoryCase& c : categories()) {
-    const size_t mark = sound_mark();
+    const long mark = sound_mark();
     choose(c.category);
     EXPECT_EQ(sounds_since(mark, "snd_bpress01"), 1) << c.button;
     EXPECT_EQ(open_category_now(), c.category) << c.button;
@@ -106,7 +106,7 @@ TEST_F(Store, EachCategoryScrollsToItsLimitAndBack) {
 
 TEST_F(Store, AScrollPressWithNothingToMoveStillShowsAndClicks) {
   open_store();
-  const size_t mark = sound_mark();
+  const long mark = sound_mark();
   down(0, kUpX, kUpY);
   step();
   EXPECT_EQ(battle::first_named(w(), "o_tradeup")->image_index, 1);
@@ -135,7 +135,7 @@ TEST_F(Store, AnotherCategoryStartsUnscrolledAndTheOpenOneStaysPut) {
   scroll_up();
   tap(kAddX, 73);  // row 2, the C4, moved up to row 1's place
   ASSERT_EQ(basket("C4"), 1);
-  const size_t mark = sound_mark();
+  const long mark = sound_mark();
   choose(3);  // the open one again
   EXPECT_EQ(sounds_since(mark, "snd_bpress01"), 1);
   EXPECT_EQ(frame()->scroll, 1);

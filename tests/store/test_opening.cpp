@@ -26,7 +26,7 @@ namespace {
 using namespace store_test;
 
 TEST_F(Store, StoreOpensTheScreenWithEveryPartInPlaceAndAimsNoShot) {
-  const size_t mark = sound_mark();
+  const long mark = sound_mark();
   down(0, kStoreX, kStoreY);
   step(20);  // a long press, as a thumb that rests on the button
   EXPECT_FALSE(w().exists<battle::object_pointtarget>()) << "no tap-to-aim under the store";
@@ -94,7 +94,7 @@ class StoreRefuses : public Store, public ::testing::WithParamInterface<Refusal>
 TEST_P(StoreRefuses, WithoutASoundButDeselecting) {
   GetParam().arrange(*this, w());
   battle::globals(w()).itemselected = 1;
-  const size_t mark = sound_mark();
+  const long mark = sound_mark();
   tap(kStoreX, kStoreY);
   EXPECT_FALSE(open());
   EXPECT_EQ(sounds_since(mark, "snd_cashreg"), 0);
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Store, WhileOpenStoreInvAndCommandWait) {
   open_store();
-  const size_t mark = sound_mark();
+  const long mark = sound_mark();
   tap(kStoreX, kStoreY);
   EXPECT_EQ(w().count<store::object_tradeframe>(), 1);
   EXPECT_EQ(sounds_since(mark, "snd_cashreg"), 0);
@@ -187,7 +187,7 @@ TEST_F(Store, OnlyTheCloseButtonClosesAndItDiscardsTheBasket) {
   ASSERT_TRUE(open());
   EXPECT_FALSE(w().exists<battle::object_pointtarget>());
 
-  const size_t mark = sound_mark();
+  const long mark = sound_mark();
   close_store();
   EXPECT_FALSE(open());
   EXPECT_EQ(sounds_since(mark, "snd_bpress01"), 1);
