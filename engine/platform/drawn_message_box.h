@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/core/types.h"
 #include "engine/gfx/display_list.h"
 
@@ -20,12 +21,7 @@ namespace eng {
 // box was up answers nothing.
 class DrawnMessageBox {
  public:
-  struct Area {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    bool contains(double x, double y) const {
-      return x >= left && x <= right && y >= top && y <= bottom;
-    }
-  };
+  using Area = Box;
   struct Button {
     std::string label;
     int id = 0;
